@@ -1,0 +1,27 @@
+#pragma once
+// The few drawing operations the plot needs. Coordinates are pixels relative
+// to the surface's top-left corner, y downward; colours are 0x00BBGGRR.
+#include <cstdint>
+
+using TColor = std::uint32_t;
+
+constexpr TColor clBlack = 0x00000000;
+constexpr TColor clWhite = 0x00FFFFFF;
+
+class PlotSurface {
+public:
+    virtual ~PlotSurface() = default;
+    virtual int Width() const = 0;
+    virtual int Height() const = 0;
+    // Fill colour for Rectangle.
+    virtual void SetBrushColor(TColor color) = 0;
+    // Fills columns X1..X2-1, rows Y1..Y2-1 with the brush and outlines that
+    // area with the pen (black, one pixel).
+    virtual void Rectangle(int x1, int y1, int x2, int y2) = 0;
+    virtual void MoveTo(int x, int y) = 0;
+    // A pen line from the current position to (x, y), the end point not drawn;
+    // (x, y) becomes the current position.
+    virtual void LineTo(int x, int y) = 0;
+    // One pixel; positions outside the surface are ignored.
+    virtual void SetPixel(int x, int y, TColor color) = 0;
+};

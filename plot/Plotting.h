@@ -1,0 +1,14 @@
+#pragma once
+// Painting the empty plot and sweeping a curve onto it.
+#include "Curves.h"
+#include "PlotState.h"
+#include "PlotSurface.h"
+
+// White field with a black border and the two axes through the centre.
+void PaintPlotSurface(PlotSurface& surface, const PlotState& state);
+
+// Plots the curve as single pixels for x from -5*Zoom towards 5*Zoom in steps
+// of 0.01, in the colour of the state. Samples whose value or row is out of a
+// double's or a pixel's range are dropped; any other error ends the sweep
+// with the pixels drawn so far and passes to the caller.
+void SweepCurve(PlotSurface& surface, const PlotState& state, Curve curve);

@@ -1,0 +1,23 @@
+#pragma once
+// Text conversions of the runtime: integers to and from text, reals to text.
+#include <cstdint>
+#include <string>
+
+// The decimal separator FloatToStr writes. Read from the user's locale
+// (LC_NUMERIC) by InitDecimalSeparator at start-up; tests may set it.
+extern char DecimalSeparator;
+void InitDecimalSeparator();
+
+// Leading blanks, then either an optional sign and decimal digits within the
+// 32-bit signed range, or (without a sign) "$", "x" or "0x" and hexadecimal
+// digits whose value fits in 32 bits, taken as a 32-bit pattern. Nothing may
+// follow the digits. Anything else raises EConvertError
+// "'<text>' is not a valid integer value".
+std::int32_t StrToInt(const std::string& text);
+
+std::string IntToStr(std::int64_t value);
+
+// General format, 15 significant digits: trailing zeros dropped, fixed
+// notation for decimal exponents -3..15 (value = 0.d1d2... x 10^e), otherwise
+// exponent notation such as "5E-5"; DecimalSeparator between the digits.
+std::string FloatToStr(double value);
