@@ -8,10 +8,10 @@
 extern char DecimalSeparator;
 void InitDecimalSeparator();
 
-// Leading blanks, then either an optional sign and decimal digits within the
-// 32-bit signed range, or (without a sign) "$", "x" or "0x" and hexadecimal
-// digits whose value fits in 32 bits, taken as a 32-bit pattern. Nothing may
-// follow the digits. Anything else raises EConvertError
+// Leading spaces (' ' only), then either an optional sign and decimal digits
+// within the 32-bit signed range, or (without a sign) "$", "x" or "0x" and
+// hexadecimal digits whose value fits in 32 bits, taken as a 32-bit pattern.
+// Nothing may follow the digits. Anything else raises EConvertError
 // "'<text>' is not a valid integer value".
 std::int32_t StrToInt(const std::string& text);
 
@@ -20,4 +20,5 @@ std::string IntToStr(std::int64_t value);
 // General format, 15 significant digits: trailing zeros dropped, fixed
 // notation for decimal exponents -3..15 (value = 0.d1d2... x 10^e), otherwise
 // exponent notation such as "5E-5"; DecimalSeparator between the digits.
+// Independent of the C locale. Non-finite values give "NAN", "INF", "-INF".
 std::string FloatToStr(double value);

@@ -1,0 +1,189 @@
+#include "Convert.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <langinfo.h>
+#include <locale.h>
+#include <string_view>
+#include <system_error>
+
+#include "Exceptions.h"
+
+char DecimalSeparator = '.';
+
+void InitDecimalSeparator()
+{
+    // A private locale object, so the process locale (which Qt sets on its
+    // own) is neither read through nor changed.
+    DecimalSeparator = '.';
+    locale_t loc = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(nullptr));
+    if (loc == static_cast<locale_t>(nullptr))
+        return;
+    const char* radix = nl_langinfo_l(RADIXCHAR, loc);
+    // A separator of several bytes (a multibyte character) cannot be held in
+    // a char; the full stop is the sane stand-in.
+    if (radix != nullptr && std::strlen(radix) == 1)
+        DecimalSeparator = radix[0];
+    freelocale(loc);
+}
+
+namespace {
+
+[[noreturn]] void ThrowNotInteger(const std::string& text)
+{
+    throw EConvertError("'" + text + "' is not a valid integer value");
+}
+
+bool IsDecimalDigit(char c) { return c >= '0' && c <= '9'; }
+
+int HexDigitValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// The digits must be all of `digits` and at least one. The value is kept in
+// a wide type and the scan stops as soon as it passes `limit`, so no
+// arithmetic can overflow however many digits there are.
+bool ParseDecimal(std::string_view digits, std::uint64_t limit, std::uint64_t& value)
+{
+    if (digits.empty())
+        return false;
+    value = 0;
+    for (char c : digits) {
+        if (!IsDecimalDigit(c))
+            return false;
+        value = value * 10 + static_cast<std::uint64_t>(c - '0');
+        if (value > limit)
+            return false;
+    }
+    return true;
+}
+
+bool ParseHex(std::string_view digits, std::uint64_t& value)
+{
+    if (digits.empty())
+        return false;
+    value = 0;
+    for (char c : digits) {
+        const int d = HexDigitValue(c);
+        if (d < 0)
+            return false;
+        value = value * 16 + static_cast<std::uint64_t>(d);
+        if (value > 0xFFFFFFFFu)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::int32_t StrToInt(const std::string& text)
+{
+    std::string_view rest(text);
+    while (!rest.empty() && rest.front() == ' ')
+        rest.remove_prefix(1);
+
+    std::string_view hexDigits;
+    bool hex = true;
+    if (rest.starts_with('$') || rest.starts_with('x'))
+        hexDigits = rest.substr(1);
+    else if (rest.starts_with("0x"))
+        hexDigits = rest.substr(2);
+    else
+        hex = false;
+
+    std::uint64_t value = 0;
+    if (hex) {
+        if (!ParseHex(hexDigits, value))
+            ThrowNotInteger(text);
+        // Eight hexadecimal digits are a bit pattern: "$FFFFFFFF" is -1.
+        return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
+    }
+
+    const bool negative = rest.starts_with('-');
+    if (negative || rest.starts_with('+'))
+        rest.remove_prefix(1);
+    const std::uint64_t limit = negative ? 2147483648u : 2147483647u;
+    if (!ParseDecimal(rest, limit, value))
+        ThrowNotInteger(text);
+    const std::int64_t signedValue =
+        negative ? -static_cast<std::int64_t>(value) : static_cast<std::int64_t>(value);
+    return static_cast<std::int32_t>(signedValue);
+}
+
+std::string IntToStr(std::int64_t value)
+{
+    char buffer[24];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+std::string FloatToStr(double value)
+{
+    if (std::isnan(value))
+        return "NAN";
+    if (std::isinf(value))
+        return value < 0 ? "-INF" : "INF";
+    if (value == 0)
+        return "0"; // also -0.0: no sign on zero
+
+    // d.dddddddddddddde[+-]xx, correctly rounded to 15 significant digits.
+    // to_chars is used because it ignores the C locale, which Qt changes.
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                      std::chars_format::scientific, 14);
+    const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
+
+    const std::size_t ePos = text.find('e');
+    std::string digits;
+    digits += text[0];
+    digits.append(text.substr(2, ePos - 2));
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
+
+    int exponent10 = 0; // of the form d.ddd x 10^exponent10
+    const std::string_view expText = text.substr(ePos + 1);
+    std::from_chars(expText.data() + (expText.front() == '+' ? 1 : 0),
+                    expText.data() + expText.size(), exponent10);
+    // The exponent is read after rounding, so 9.999999999999999e14, which
+    // rounds to 1e15, is written in exponent notation.
+    const int e = exponent10 + 1; // of the form 0.ddd x 10^e
+
+    std::string out;
+    if (value < 0)
+        out += '-';
+    const auto count = static_cast<int>(digits.size());
+    if (e >= -3 && e <= 15) {
+        if (e > 0) {
+            if (count <= e) {
+                out += digits;
+                out.append(static_cast<std::size_t>(e - count), '0');
+            } else {
+                out.append(digits, 0, static_cast<std::size_t>(e));
+                out += DecimalSeparator;
+                out.append(digits, static_cast<std::size_t>(e));
+            }
+        } else {
+            out += '0';
+            out += DecimalSeparator;
+            out.append(static_cast<std::size_t>(-e), '0');
+            out += digits;
+        }
+    } else {
+        out += digits[0];
+        if (count > 1) {
+            out += DecimalSeparator;
+            out.append(digits, 1);
+        }
+        out += 'E';
+        out += IntToStr(e - 1);
+    }
+    return out;
+}
