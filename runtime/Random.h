@@ -6,7 +6,8 @@
 // two calls in quick succession give different seeds.
 void Randomize();
 
-// Seeds the generator with a known value (for tests and replays).
+// Seeds the generator with a known value (for tests and replays). All 64 bits
+// count, and a seed gives the same numbers with any standard library.
 void RandSeed(std::uint64_t seed);
 
 // A uniformly drawn integer from 0 to range - 1; 0 when range <= 0.
