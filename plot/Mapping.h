@@ -3,6 +3,7 @@
 // plot) and surface pixels (y downward, origin top-left).
 #include <cstdint>
 
+#include "Exceptions.h"
 #include "PlotState.h"
 #include "PlotSurface.h"
 

@@ -1,0 +1,19 @@
+#include "PlotState.h"
+
+void InitPlotState(PlotState& state, std::int32_t boxWidth, std::int32_t boxHeight)
+{
+    state.BoxHeight = boxHeight;
+    state.BoxWidth = boxWidth;
+    state.PointCount = 0;
+    state.Zoom = 10;
+    state.PointX.fill(0.0);
+    state.Red = 100;
+    state.Green = 20;
+    state.Blue = 70;
+    state.PresetMode = true;
+}
+
+void ClearPoints(PlotState& state)
+{
+    state.PointCount = 0;
+}

@@ -1,0 +1,30 @@
+#pragma once
+// The abscissae a sweep visits: from -5*Zoom towards 5*Zoom, both formed in
+// 32-bit arithmetic (so a large zoom wraps), in steps of 0.01 that accumulate
+// in the stored double.
+#include <cstdint>
+
+#include "FloatEnv.h"
+
+struct SweepRange {
+    std::int32_t start;
+    std::int32_t bound;
+};
+
+inline SweepRange SweepRangeFor(std::int32_t zoom)
+{
+    const auto z = static_cast<std::uint32_t>(zoom);
+    return {static_cast<std::int32_t>(z * static_cast<std::uint32_t>(-5)),
+            static_cast<std::int32_t>(z * 5u)};
+}
+
+// The step is held in Extended; the sum is rounded to double when stored.
+inline double NextAbscissa(double x)
+{
+    return StoreDouble(Extended(x) + 0.01L);
+}
+
+inline bool BeforeBound(double x, std::int32_t bound)
+{
+    return Extended(bound) > x;
+}

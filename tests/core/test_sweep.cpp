@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "Mapping.h"
+#include "MemorySurface.h"
+#include "Plotting.h"
+#include "SweepOracle.h"
+
+namespace {
+constexpr int W = 369;
+constexpr int H = 345;
+constexpr TColor kBackground = 0x00ABCDEF;
+
+struct Plot {
+    PlotState state;
+    MemorySurface surface{W, H, kBackground};
+    Plot(std::int32_t zoom = 10)
+    {
+        InitPlotState(state, W, H);
+        state.Zoom = zoom;
+        state.Red = 100;
+        state.Green = 20;
+        state.Blue = 100;
+    }
+    // Points entered as a user would: from pixels, at the zoom in force.
+    void Click(int X, int Y)
+    {
+        const WorldPos p = ScreenToWorld(state, X, Y);
+        state.PointX[state.PointCount] = p.x;
+        state.PointY[state.PointCount] = p.y;
+        ++state.PointCount;
+    }
+    std::set<std::pair<int, int>> Drawn() const
+    {
+        std::set<std::pair<int, int>> drawn;
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x)
+                if (surface.Pixel(x, y) != kBackground)
+                    drawn.insert({x, y});
+        return drawn;
+    }
+};
+
+// Points spread over the plot's columns 20..339, on a gentle wave between
+// rows 100 and 250.
+int SpreadColumn(int k, int count)
+{
+    return 20 + (319 * k) / std::max(count - 1, 1);
+}
+
+int SpreadRow(int k)
+{
+    return 175 + static_cast<int>(std::lround(75 * std::sin(0.45 * k)));
+}
+
+Plot SpreadPoints(int count, bool presetMode)
+{
+    Plot plot;
+    plot.state.PresetMode = presetMode;
+    for (int k = 0; k < count; ++k)
+        plot.Click(SpreadColumn(k, count), SpreadRow(k));
+    return plot;
+}
+}  // namespace
+
+TEST(SweepCurve, SineAtZoom10FollowsTheCurveInEveryColumn)
+{
+    Plot plot(10);
+    SweepCurve(plot.surface, plot.state, Curve::Preset);
+    const auto drawn = plot.Drawn();
+    std::set<int> columns;
+    for (const auto& [x, y] : drawn) {
+        EXPECT_EQ(plot.surface.Pixel(x, y), 0x00641464u);
+        // Every dot lies within a pixel of the true curve.
+        const double exact = 172 - 10 * std::sin((x - 184) / 10.0);
+        EXPECT_LE(std::fabs(y - exact), 1.0) << x << "," << y;
+        columns.insert(x);
+    }
+    EXPECT_EQ(columns.size(), static_cast<std::size_t>(W)) << "ten samples per column, none empty";
+}
+
+TEST(SweepCurve, SineAtZoom1StaysInColumns179To189)
+{
+    Plot plot(1);
+    SweepCurve(plot.surface, plot.state, Curve::Preset);
+    std::set<int> columns;
+    for (const auto& [x, y] : plot.Drawn()) {
+        columns.insert(x);
+        EXPECT_GE(y, 171);
+        EXPECT_LE(y, 173);
+    }
+    EXPECT_EQ(*columns.begin(), 179);
+    EXPECT_EQ(*columns.rbegin(), 189);
+}
+
+TEST(SweepCurve, SamplesMatchTheStepAndBound)
+{
+    MemorySurface scratch(W, H);
+    PlotState state;
+    InitPlotState(state, W, H);
+    struct Case {
+        std::int32_t zoom;
+        long long samples;
+    } cases[] = {{10, 10001}, {1, 1001}, {0, 0}, {-3, 0}};
+    for (const Case& c : cases) {
+        state.Zoom = c.zoom;
+        EXPECT_EQ(LiteralSweep(scratch, state, Curve::Preset, OracleFaults::EndSweep).samples, c.samples)
+            << "zoom " << c.zoom;
+    }
+}
+
+TEST(SweepCurve, ZeroAndNegativeZoomDrawNothing)
+{
+    for (std::int32_t zoom : {0, -1, -10, -2147483647 - 1}) {
+        Plot plot(zoom);
+        SweepCurve(plot.surface, plot.state, Curve::Preset);
+        EXPECT_TRUE(plot.Drawn().empty()) << "zoom " << zoom;
+    }
+}
+
+TEST(SweepCurve, ColourComponentsAreTakenModulo256)
+{
+    Plot plot(10);
+    plot.state.Red = 300;
+    plot.state.Green = -1;
+    plot.state.Blue = 256 * 7 + 5;
+    SweepCurve(plot.surface, plot.state, Curve::Preset);
+    const auto drawn = plot.Drawn();
+    ASSERT_FALSE(drawn.empty());
+    for (const auto& [x, y] : drawn)
+        EXPECT_EQ(plot.surface.Pixel(x, y), 0x0005FF2Cu);
+}
+
+TEST(SweepCurve, IdenticalToTheLiteralSweepWhereverThatCompletes)
+{
+    struct Case {
+        std::int32_t zoom;
+        int points;
+        bool preset;
+        Curve curve;
+    } cases[] = {
+        {10, 0, true, Curve::Preset},   {1, 0, true, Curve::Preset},   {37, 0, true, Curve::Preset},
+        {10, 5, false, Curve::Lagrange}, {10, 5, true, Curve::Lagrange}, {3, 8, false, Curve::Lagrange},
+        {25, 12, true, Curve::Lagrange}, {10, 1, false, Curve::Lagrange},
+    };
+    for (const Case& c : cases) {
+        Plot plot = c.points ? SpreadPoints(c.points, c.preset) : Plot();
+        plot.state.Zoom = c.zoom;
+        MemorySurface literal(W, H, kBackground);
+        const OracleResult result = LiteralSweep(literal, plot.state, c.curve, OracleFaults::EndSweep);
+        ASSERT_TRUE(result.completed) << result.error;
+        SweepCurve(plot.surface, plot.state, c.curve);
+        EXPECT_EQ(plot.surface.Pixels(), literal.Pixels()) << "zoom " << c.zoom << ", " << c.points << " points";
+    }
+}
+
+// Far from the points the polynomial's row lies beyond 2^63 or beyond a
+// double: those samples are off the plot and must not stop the curve from
+// being drawn between the points.
+TEST(SweepCurve, SamplesFarOffThePlotDoNotStopTheCurve)
+{
+    struct Case {
+        int points;
+        bool preset;
+    } cases[] = {{30, false}, {51, false}, {51, true}};
+    for (const Case& c : cases) {
+        Plot plot = SpreadPoints(c.points, c.preset);
+        MemorySurface literal(W, H, kBackground);
+        const OracleResult ended = LiteralSweep(literal, plot.state, Curve::Lagrange, OracleFaults::EndSweep);
+        ASSERT_FALSE(ended.completed) << c.points << " points: the literal sweep was expected to fault";
+        EXPECT_EQ(ended.error, "Invalid floating point operation");
+        EXPECT_EQ(ended.samples, 1) << "it faults at its very first sample";
+
+        MemorySurface dropping(W, H, kBackground);
+        ASSERT_TRUE(LiteralSweep(dropping, plot.state, Curve::Lagrange, OracleFaults::DropSample).completed);
+
+        SweepCurve(plot.surface, plot.state, Curve::Lagrange);
+        EXPECT_EQ(plot.surface.Pixels(), dropping.Pixels()) << c.points << " points";
+        const auto drawn = plot.Drawn();
+        std::set<int> columns;
+        for (const auto& [x, y] : drawn)
+            columns.insert(x);
+        EXPECT_GT(columns.size(), 100u) << c.points << " points";
+        // Near the middle the polynomial is tame: the curve passes through the
+        // points there, where the user clicked them.
+        for (int k = c.points / 2 - 3; k <= c.points / 2 + 3; ++k) {
+            const int column = SpreadColumn(k, c.points);
+            const int row = c.preset ? static_cast<int>(std::lround(172 - 10 * std::sin(plot.state.PointX[k])))
+                                     : SpreadRow(k);
+            bool near = false;
+            for (const auto& [x, y] : drawn)
+                near = near || (std::abs(x - column) <= 1 && std::abs(y - row) <= 3);
+            EXPECT_TRUE(near) << c.points << " points: nothing drawn near point " << k;
+        }
+    }
+}
+
+TEST(SweepCurve, TheDomainErrorEndsTheSweepWithThePixelsSoFar)
+{
+    // An ordinate that is not a number makes the preset function fail at the
+    // first sample that lands on the plot.
+    Plot plot(10);
+    plot.state.PresetMode = true;
+    plot.state.PointCount = 1;
+    plot.state.PointX[0] = std::numeric_limits<double>::infinity();
+    const PlotState before = plot.state;
+    try {
+        SweepCurve(plot.surface, plot.state, Curve::Lagrange);
+        FAIL();
+    } catch (const ETrigError& e) {
+        EXPECT_STREQ(e.what(), "Valori estranei al Dominio");
+    }
+    EXPECT_TRUE(plot.Drawn().empty());
+    EXPECT_EQ(plot.state.PointCount, before.PointCount);
+}
