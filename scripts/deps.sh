@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build, the program and the tests need.
+# Usage: scripts/deps.sh run|test
+set -euo pipefail
+
+run_packages=(
+  g++ cmake make pkg-config
+  qt6-base-dev libgl-dev
+  fonts-liberation
+)
+test_packages=(
+  libgtest-dev libbenchmark-dev
+  xvfb xdotool x11-apps
+  locales python3
+  clang libclang-rt-14-dev
+)
+
+packages=("${run_packages[@]}")
+if [ "${1:-run}" = test ]; then
+  packages+=("${test_packages[@]}")
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+
+if [ "${#missing[@]}" -gt 0 ]; then
+  sudo=""
+  if [ "$(id -u)" -ne 0 ]; then sudo=sudo; fi
+  echo "Installing: ${missing[*]}"
+  $sudo apt-get update
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+# The decimal-separator tests read an Italian locale, whose separator is ",".
+if [ "${1:-run}" = test ] && ! locale -a 2>/dev/null | grep -qi '^it_IT\.utf-\?8$'; then
+  sudo=""
+  if [ "$(id -u)" -ne 0 ]; then sudo=sudo; fi
+  $sudo localedef -i it_IT -f UTF-8 it_IT.UTF-8 || echo "it_IT.UTF-8 not generated: its tests will be skipped"
+fi
