@@ -1,0 +1,108 @@
+#include "Application.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QStyleFactory>
+#include <utility>
+
+#include "ErrorText.h"
+#include "FontSubstitutes.h"
+#include "QtAccess.h"
+
+namespace {
+TApplication TheApplication;
+}  // namespace
+
+TApplication* const Application = &TheApplication;
+
+TApplication::TApplication() = default;
+
+TApplication::~TApplication()
+{
+    Shutdown();
+}
+
+void TApplication::Initialize(int& argc, char** argv)
+{
+    if (qt_)
+        return;
+    qt_ = std::make_unique<QApplication>(argc, argv);
+    // The controls are placed to the pixel; Fusion is on every system and
+    // its buttons and fields hold the design's captions in the design's
+    // sizes, which wider styles need not.
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    SubstituteDesignFonts();
+}
+
+void TApplication::Run()
+{
+    if (TForm* main = MainForm()) {
+        main->Show();
+        QApplication::exec();
+    }
+    Shutdown();
+}
+
+void TApplication::Shutdown()
+{
+    forms_.clear();
+    qt_.reset();
+}
+
+std::string TApplication::Title() const
+{
+    return QCoreApplication::applicationName().toStdString();
+}
+
+void TApplication::AddForm(std::unique_ptr<TForm> form)
+{
+    forms_.push_back(std::move(form));
+}
+
+void TApplication::DispatchEvent(const std::function<void()>& handler) noexcept
+{
+    try {
+        handler();
+    } catch (const Exception& error) {
+        Report(error.Message());
+    } catch (const std::exception& error) {
+        Report(error.what());
+    } catch (...) {
+        Report("Unknown error");
+    }
+}
+
+void TApplication::ShowException(const std::exception& error) noexcept
+{
+    Report(error.what());
+}
+
+void TApplication::SetErrorReport(ErrorReport report)
+{
+    report_ = std::move(report);
+}
+
+void TApplication::Report(const std::string& message) noexcept
+{
+    // A report that fails in turn must not end the program either.
+    try {
+        const std::string text = ErrorBoxText(message);
+        if (report_)
+            report_(text);
+        else
+            ShowErrorBox(text);
+    } catch (...) {
+    }
+}
+
+void TApplication::ShowErrorBox(const std::string& text)
+{
+    if (!qt_)
+        return;
+    TForm* main = MainForm();
+    QWidget* parent = main != nullptr && main->Visible() ? WidgetOf(*main) : nullptr;
+    QMessageBox box(QMessageBox::Critical, QString::fromStdString(Title()), QString::fromStdString(text),
+                    QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);  // the message may quote what the user typed
+    box.exec();
+}

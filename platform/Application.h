@@ -1,0 +1,69 @@
+#pragma once
+// The application object: start-up, the event loop, and the one place where
+// an error that leaves an event handler ends up.
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "FormLoader.h"
+
+class QApplication;
+
+class TApplication {
+public:
+    TApplication();
+    ~TApplication();
+
+    // Starts the window system (once). argc and argv are the program's, and
+    // must outlive the application.
+    void Initialize(int& argc, char** argv);
+
+    // Builds a window of class Form from its description, with reference
+    // pointing to it from the start, and runs its OnCreate. The first window
+    // created becomes the main window. A description that fails raises
+    // EFormError and leaves no window.
+    template <class Form>
+    void CreateForm(Form*& reference)
+    {
+        AddForm(BuildForm(reference));
+    }
+
+    // Shows the main window and handles events until it is closed, then
+    // closes down the window system.
+    void Run();
+
+    // Destroys the windows and closes down the window system. Run does this
+    // at its end; a program that stops before Run calls it itself.
+    void Shutdown();
+
+    // The title of the error box: the program file's name.
+    std::string Title() const;
+
+    TForm* MainForm() const { return forms_.empty() ? nullptr : forms_.front().get(); }
+
+    // Every event handler runs through here. Whatever it throws (an
+    // Exception, any other exception, anything at all) is caught and
+    // reported; the program goes on with its state as the handler left it.
+    void DispatchEvent(const std::function<void()>& handler) noexcept;
+
+    // Reports an error the way DispatchEvent does.
+    void ShowException(const std::exception& error) noexcept;
+
+    // Receives the text of each error box instead of the box (for tests and
+    // scripted runs); an empty function brings the box back.
+    using ErrorReport = std::function<void(const std::string& text)>;
+    void SetErrorReport(ErrorReport report);
+
+private:
+    void AddForm(std::unique_ptr<TForm> form);
+    void Report(const std::string& message) noexcept;
+    void ShowErrorBox(const std::string& text);
+
+    std::unique_ptr<QApplication> qt_;
+    std::vector<std::unique_ptr<TForm>> forms_;
+    ErrorReport report_;
+};
+
+extern TApplication* const Application;

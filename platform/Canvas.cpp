@@ -1,0 +1,54 @@
+#include "Canvas.h"
+
+#include <utility>
+
+namespace {
+// What a paint box shows before anything is painted on it.
+constexpr TColor BlankColor = clWhite;
+}  // namespace
+
+TCanvas::TCanvas(int width, int height, std::function<void()> changed)
+    : surface_(width, height, BlankColor), changed_(std::move(changed))
+{
+}
+
+void TCanvas::SetBrushColor(TColor color)
+{
+    surface_.SetBrushColor(color);
+}
+
+void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
+{
+    surface_.Rectangle(x1, y1, x2, y2);
+    changed_();
+}
+
+void TCanvas::MoveTo(int x, int y)
+{
+    surface_.MoveTo(x, y);
+}
+
+void TCanvas::LineTo(int x, int y)
+{
+    surface_.LineTo(x, y);
+    changed_();
+}
+
+void TCanvas::SetPixel(int x, int y, TColor color)
+{
+    surface_.SetPixel(x, y, color);
+    changed_();
+}
+
+TColor TCanvas::Pixel(int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= surface_.Width() || y >= surface_.Height())
+        return InvalidColor;
+    return surface_.Pixel(x, y);
+}
+
+void TCanvas::Resize(int width, int height)
+{
+    surface_ = MemorySurface(width < 0 ? 0 : width, height < 0 ? 0 : height, BlankColor);
+    changed_();
+}

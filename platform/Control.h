@@ -1,0 +1,75 @@
+#pragma once
+// The base of every control: a name, a place on its window, and the state all
+// controls share. Each control stands for one Qt widget, which it owns.
+#include <string>
+
+#include "Colors.h"
+#include "Events.h"
+
+class QWidget;
+
+class TControl : public TObject {
+public:
+    TControl(const TControl&) = delete;
+    TControl& operator=(const TControl&) = delete;
+    ~TControl() override;
+
+    // The name the form description gives the control.
+    const std::string& Name() const { return name_; }
+    void SetName(const std::string& name) { name_ = name; }
+
+    // Position within the window's client area and size, in logical pixels.
+    virtual int Left() const;
+    virtual int Top() const;
+    virtual int Width() const;
+    virtual int Height() const;
+    virtual void SetBounds(int left, int top, int width, int height);
+    void SetLeft(int left) { SetBounds(left, Top(), Width(), Height()); }
+    void SetTop(int top) { SetBounds(Left(), top, Width(), Height()); }
+    void SetWidth(int width) { SetBounds(Left(), Top(), width, Height()); }
+    void SetHeight(int height) { SetBounds(Left(), Top(), Width(), height); }
+
+    // A disabled control takes no input and cannot be focused.
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+
+    // Visible on the screen (its window shown and it not hidden).
+    bool Visible() const;
+    void Show();
+    void Hide();
+
+    // The font, taken from the window unless set on the control itself. A
+    // height below zero is the character height in pixels, as in the design.
+    std::string FontName() const;
+    int FontHeight() const;
+    void SetFontName(const std::string& name);
+    void SetFontHeight(int height);
+    // A system colour leaves the theme's text colour.
+    void SetFontColor(TColor color);
+
+protected:
+    // Takes ownership of the widget.
+    explicit TControl(QWidget* widget);
+
+private:
+    friend QWidget* WidgetOf(const TControl& control);
+
+    std::string name_;
+    QWidget* widget_;
+    bool enabled_ = true;
+};
+
+// A control that can take the keyboard focus, in the order of its TabOrder.
+class TWinControl : public TControl {
+public:
+    // -1 until set: the control then follows those with a TabOrder, in the
+    // order the controls were created.
+    int TabOrder() const { return tabOrder_; }
+    void SetTabOrder(int order) { tabOrder_ = order; }
+
+protected:
+    using TControl::TControl;
+
+private:
+    int tabOrder_ = -1;
+};

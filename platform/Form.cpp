@@ -1,0 +1,100 @@
+#include "Form.h"
+
+#include <QPalette>
+#include <QWidget>
+#include <utility>
+
+#include "Application.h"
+#include "QtAccess.h"
+
+TForm::TForm() : TWinControl(new QWidget(nullptr))
+{
+}
+
+TForm::~TForm()
+{
+    // The controls' widgets are children of the window's: they go first,
+    // each with its own control.
+    controls_.clear();
+}
+
+int TForm::Width() const
+{
+    return ClientWidth() + 2 * DesignFrame;
+}
+
+int TForm::Height() const
+{
+    return ClientHeight() + DesignCaptionBar + 2 * DesignFrame;
+}
+
+void TForm::SetBounds(int left, int top, int width, int height)
+{
+    QWidget* window = WidgetOf(*this);
+    window->move(left, top);  // a window's position is that of its frame
+    const int clientWidth = width - 2 * DesignFrame;
+    const int clientHeight = height - DesignCaptionBar - 2 * DesignFrame;
+    window->resize(clientWidth < 0 ? 0 : clientWidth, clientHeight < 0 ? 0 : clientHeight);
+}
+
+int TForm::ClientWidth() const
+{
+    return WidgetOf(*this)->width();
+}
+
+int TForm::ClientHeight() const
+{
+    return WidgetOf(*this)->height();
+}
+
+std::string TForm::Caption() const
+{
+    return WidgetOf(*this)->windowTitle().toStdString();
+}
+
+void TForm::SetCaption(const std::string& caption)
+{
+    WidgetOf(*this)->setWindowTitle(QString::fromStdString(caption));
+}
+
+void TForm::SetColor(TColor color)
+{
+    if (IsSystemColor(color))
+        return;
+    QWidget* window = WidgetOf(*this);
+    QPalette palette = window->palette();
+    palette.setColor(QPalette::Window, QtColor(color));
+    window->setPalette(palette);
+}
+
+void TForm::Close()
+{
+    WidgetOf(*this)->close();
+}
+
+TControl* TForm::FindControl(const std::string& name) const
+{
+    for (const auto& control : controls_)
+        if (control->Name() == name)
+            return control.get();
+    return nullptr;
+}
+
+void TForm::InsertControl(std::unique_ptr<TControl> control)
+{
+    controls_.push_back(std::move(control));
+}
+
+void TForm::SetTabChain(const std::vector<TWinControl*>& chain)
+{
+    for (std::size_t i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(WidgetOf(*chain[i - 1]), WidgetOf(*chain[i]));
+}
+
+void TForm::DoCreate()
+{
+    Application->DispatchEvent([this] {
+        if (OnCreate)
+            OnCreate(this);
+    });
+}

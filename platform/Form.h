@@ -1,0 +1,57 @@
+#pragma once
+// A window with controls on it, built from its form description.
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Control.h"
+
+class TForm : public TWinControl {
+public:
+    static constexpr const char* ClassName = "TForm";
+
+    TForm();
+    ~TForm() override;
+
+    // Left, Top, Width and Height are the window's outer position and size,
+    // frame included, as the window was designed. Qt sizes a window by its
+    // client area and the window manager adds whatever frame it draws, so
+    // the client area is taken as the outer size less the frame of the
+    // design: DesignFrame pixels on the left, right and bottom and a caption
+    // bar of DesignCaptionBar pixels above. 594 x 375 outside is a client
+    // area of 586 x 348, which is what the controls were placed in.
+    static constexpr int DesignFrame = 4;
+    static constexpr int DesignCaptionBar = 19;
+    int Width() const override;
+    int Height() const override;
+    void SetBounds(int left, int top, int width, int height) override;
+    int ClientWidth() const;
+    int ClientHeight() const;
+
+    std::string Caption() const;
+    void SetCaption(const std::string& caption);
+
+    // The background. A system colour leaves the theme's.
+    void SetColor(TColor color);
+
+    // Runs once, after the window and its controls have been built.
+    TNotifyEvent OnCreate;
+
+    // Hides the window; closing the main window ends the program.
+    void Close();
+
+    // The controls, in the order they were created.
+    int ControlCount() const { return static_cast<int>(controls_.size()); }
+    TControl* Controls(int index) const { return controls_.at(static_cast<std::size_t>(index)).get(); }
+    TControl* FindControl(const std::string& name) const;
+
+    // For the form loader: takes ownership of a control created on this
+    // window, sets the order in which Tab moves the focus, runs OnCreate.
+    void InsertControl(std::unique_ptr<TControl> control);
+    void SetTabChain(const std::vector<TWinControl*>& chain);
+    void DoCreate();
+
+private:
+    std::vector<std::unique_ptr<TControl>> controls_;
+};

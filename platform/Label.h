@@ -1,0 +1,33 @@
+#pragma once
+// A line of text on the window.
+#include <string>
+
+#include "Control.h"
+
+class TForm;
+class LabelWidget;
+
+class TLabel final : public TControl {
+public:
+    static constexpr const char* ClassName = "TLabel";
+
+    explicit TLabel(TForm& owner);
+
+    std::string Caption() const;
+    void SetCaption(const std::string& caption);
+
+    // On by default: the label takes the size of its text in its font, so
+    // the text is always whole, whatever size it was given.
+    bool AutoSize() const { return autoSize_; }
+    void SetAutoSize(bool autoSize);
+
+    void SetBounds(int left, int top, int width, int height) override;
+
+private:
+    friend class LabelWidget;
+    explicit TLabel(LabelWidget* widget);
+    void FitText();
+
+    LabelWidget* label_;
+    bool autoSize_ = true;
+};

@@ -1,0 +1,133 @@
+#include "Unit1.h"
+
+#include <string>
+#include <string_view>
+
+#include "Convert.h"
+#include "Mapping.h"
+#include "Plotting.h"
+#include "Random.h"
+
+// Unit1.form, built in.
+extern const char Unit1Form[];
+extern const std::size_t Unit1FormSize;
+
+TForm1* Form1 = nullptr;
+PlotState Plot;
+
+const FormClass& TForm1::Class()
+{
+    static const FormClass form = {
+        "TForm1",
+        std::string_view(Unit1Form, Unit1FormSize),
+        {
+            Field("PaintBox1", &TForm1::PaintBox1),
+            Field("Label1", &TForm1::Label1),
+            Field("Edit1", &TForm1::Edit1),
+            Field("Button1", &TForm1::Button1),
+            Field("Button2", &TForm1::Button2),
+            Field("Button3", &TForm1::Button3),
+            Field("Edit2", &TForm1::Edit2),
+            Field("Label2", &TForm1::Label2),
+            Field("ListBox1", &TForm1::ListBox1),
+            Field("Edit3", &TForm1::Edit3),
+            Field("Label3", &TForm1::Label3),
+            Field("Edit4", &TForm1::Edit4),
+            Field("Edit5", &TForm1::Edit5),
+            Field("Edit6", &TForm1::Edit6),
+            Field("Label4", &TForm1::Label4),
+            Field("Button4", &TForm1::Button4),
+            Field("ListBox2", &TForm1::ListBox2),
+        },
+        {
+            Handler("FormCreate", &TForm1::FormCreate),
+            Handler("PaintBox1Paint", &TForm1::PaintBox1Paint),
+            Handler("Button1Click", &TForm1::Button1Click),
+            Handler("Button2Click", &TForm1::Button2Click),
+            Handler("PaintBox1MouseUp", &TForm1::PaintBox1MouseUp),
+            Handler("Button3Click", &TForm1::Button3Click),
+            Handler("Button4Click", &TForm1::Button4Click),
+        },
+    };
+    return form;
+}
+
+void TForm1::FormCreate(TObject*)
+{
+    InitPlotState(Plot, PaintBox1->Width(), PaintBox1->Height());
+}
+
+void TForm1::PaintBox1Paint(TObject*)
+{
+    PaintPlotSurface(*PaintBox1->Canvas(), Plot);
+}
+
+// "Disegna": the preset function, at the zoom and in the colour of the fields.
+void TForm1::Button1Click(TObject*)
+{
+    if (!Edit3->Text().empty())
+        Plot.Zoom = StrToInt(Edit3->Text());
+    // The colour is taken only when all three components are given.
+    if (!Edit4->Text().empty() && !Edit5->Text().empty() && !Edit6->Text().empty()) {
+        Plot.Red = StrToInt(Edit4->Text());
+        Plot.Green = StrToInt(Edit5->Text());
+        Plot.Blue = StrToInt(Edit6->Text());
+    }
+    SweepCurve(*PaintBox1->Canvas(), Plot, Curve::Preset);
+}
+
+// "Approssima": the interpolating polynomial, in a colour of its own.
+void TForm1::Button2Click(TObject*)
+{
+    if (Edit1->Text().empty())
+        return;  // no point entered since start or since "Cancella"
+    if (!Edit3->Text().empty())
+        Plot.Zoom = StrToInt(Edit3->Text());
+    Randomize();
+    Plot.Red = Random(255);
+    Plot.Green = Random(255);
+    Plot.Blue = Random(255);
+    SweepCurve(*PaintBox1->Canvas(), Plot, Curve::Lagrange);
+}
+
+// A point where a mouse button was released; at most one per abscissa.
+void TForm1::PaintBox1MouseUp(TObject*, TMouseButton, TShiftState, int X, int Y)
+{
+    const WorldPos point = ScreenToWorld(Plot, X, Y);
+    for (int k = 0; k < Plot.PointCount; ++k)
+        if (Plot.PointX[k] == point.x)
+            return;
+    if (Plot.PointCount >= PointCapacity)
+        return;
+    const int n = Plot.PointCount;
+    Plot.PointX[n] = point.x;
+    Plot.PointY[n] = point.y;
+    Edit1->SetText(FloatToStr(n + 1));
+    ListBox1->Items()->Add(FloatToStr(point.x));
+    ListBox2->Items()->Add(FloatToStr(point.y));
+    Edit2->SetText(IntToStr(n));
+    Plot.PointCount = n + 1;
+}
+
+// "Cancella": an empty plot and no points; zoom, colour and mode stay.
+void TForm1::Button3Click(TObject*)
+{
+    PaintBox1->Refresh();
+    ClearPoints(Plot);
+    Edit1->SetText("");
+    Edit2->SetText("");
+    ListBox1->Clear();
+    ListBox2->Clear();
+}
+
+// The toggle: its caption names what "Approssima" interpolates.
+void TForm1::Button4Click(TObject*)
+{
+    if (Plot.PresetMode) {
+        Plot.PresetMode = false;
+        Button4->SetCaption("Polinomio per Punti");
+    } else {
+        Plot.PresetMode = true;
+        Button4->SetCaption("Funzione Preimpostata");
+    }
+}

@@ -1,0 +1,27 @@
+// interpolazione: a window that shows how a polynomial interpolates points.
+#include <cstdlib>
+#include <iostream>
+
+#include "Application.h"
+#include "Convert.h"
+#include "FloatEnv.h"
+#include "Unit1.h"
+
+int main(int argc, char* argv[])
+{
+    SetFloatEnvironment();
+    InitDecimalSeparator();
+    try {
+        Application->Initialize(argc, argv);
+        Application->CreateForm(Form1);
+        Application->Run();
+    } catch (const std::exception& error) {
+        // Only start-up gets here (a form description that does not fit its
+        // window); errors of the handlers are reported where they happen.
+        std::cerr << argv[0] << ": " << error.what() << '\n';
+        Application->ShowException(error);
+        Application->Shutdown();
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
+}
