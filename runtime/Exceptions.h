@@ -6,8 +6,14 @@
 
 class Exception : public std::runtime_error {
 public:
-    explicit Exception(const std::string& message) : std::runtime_error(message) {}
-    std::string Message() const { return what(); }
+    explicit Exception(const std::string& message)
+        : std::runtime_error(message), message_(message) {}
+    // The whole message: what() ends at the first NUL byte, and a message
+    // may quote a text that holds one.
+    std::string Message() const { return message_; }
+
+private:
+    std::string message_;
 };
 
 // Errors raised by the processor (here: by the checked floating-point helpers).

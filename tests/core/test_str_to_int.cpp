@@ -65,7 +65,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, StrToIntRejects, testing::Values(
     "$100000000", "0x100000000", "$000FFFFFFFFF0",
     "12 ", "12x", "1.5", "1e3", "1,000",
     "- 1", "--1", "+-1",
-    "\t1", "1\t", "0X10", "X10", "$g", "0xg", "00x10", "$ 1"));
+    "\t1", "1\t", "0X10", "X10", "$g", "0xg", "00x10", "$ 1",
+    // The message quotes the whole text, past an embedded NUL.
+    std::string{'1', '\0', '2'}, std::string{'\0'}));
 
 TEST(IntToStr, DecimalWithMinusSign)
 {
