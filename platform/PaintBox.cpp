@@ -51,8 +51,9 @@ protected:
         owner_->Paint();
     }
 
-    // Taking the press makes this widget the receiver of the release that
-    // follows, wherever the pointer is then.
+    // The press stays here, not passed on to the window. The release that
+    // follows comes here too, wherever the pointer is by then: the window
+    // system sends it to the widget the press was on.
     void mousePressEvent(QMouseEvent* event) override { event->accept(); }
     void mouseDoubleClickEvent(QMouseEvent* event) override { event->accept(); }
 

@@ -1,0 +1,43 @@
+#pragma once
+// A fresh main window for each test, shown on the offscreen platform, with
+// the error box replaced by a list of the texts it would have shown, and
+// the user's actions as Qt Test events.
+#include <gtest/gtest.h>
+
+#include <QPoint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "MemorySurface.h"
+#include "PlotState.h"
+#include "Unit1.h"
+
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Builds the window and shows it; with show false, only builds it.
+    void OpenWindow(bool show = true);
+
+    // Replaces the text of the field as the user would: select all, type.
+    void Type(TEdit* edit, const std::string& text);
+    void Click(TButton* button);
+    // A press and a release of the button at points of the paint box (its
+    // pixels), sent to the window as the window system would send them.
+    void PressAndRelease(QPoint press, QPoint release, Qt::MouseButton button = Qt::LeftButton,
+                         Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    void ReleaseAt(int x, int y) { PressAndRelease({x, y}, {x, y}); }
+
+    // The empty plot at the design size, as the in-memory surface draws it.
+    static MemorySurface EmptyPlot();
+    // Whether the canvas holds exactly the reference's pixels; if not, how
+    // many differ and where the first is.
+    ::testing::AssertionResult CanvasMatches(const MemorySurface& reference) const;
+    // The same for the pixels the paint box shows on the screen.
+    ::testing::AssertionResult ScreenMatches(const MemorySurface& reference) const;
+
+    std::unique_ptr<TForm1> form;
+    std::vector<std::string> errors;
+};

@@ -1,0 +1,81 @@
+// What an error that leaves an event handler comes to: the error box, and
+// nothing else.
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+#include <stdexcept>
+
+#include "Application.h"
+#include "Convert.h"
+#include "Curves.h"
+#include "QtAccess.h"
+#include "WindowFixture.h"
+
+namespace {
+struct Thrown {
+    const char* what;
+    void (*raise)();
+    const char* shown;
+};
+
+const Thrown Cases[] = {
+    {"a message ending in a letter", [] { throw Exception("Floating point overflow"); },
+     "Floating point overflow."},
+    {"a message ending in a quote", [] { StrToInt("abc"); }, "'abc' is not a valid integer value."},
+    {"a message ending in a full stop", [] { throw Exception("Done."); }, "Done."},
+    {"a message ending in '!', which sorts before '.'", [] { throw Exception("Stop!"); }, "Stop!"},
+    {"a message ending in a digit", [] { throw Exception("Error 42"); }, "Error 42."},
+    {"a message ending in a non-ASCII letter", [] { throw Exception("Attenzione: è così"); },
+     "Attenzione: è così."},
+    {"an empty message", [] { throw Exception(""); }, ""},
+    {"the program's own error", [] { throw ETrigError(DomainErrorMessage); }, "Valori estranei al Dominio."},
+    {"a standard exception", [] { throw std::out_of_range("index 7 beyond the list"); },
+     "index 7 beyond the list."},
+    {"something that is not an exception", [] { throw 42; }, "Unknown error."},
+};
+}  // namespace
+
+TEST_F(WindowTest, EveryErrorLeavingAHandlerIsReportedAndStopsThere)
+{
+    for (const Thrown& thrown : Cases) {
+        SCOPED_TRACE(thrown.what);
+        errors.clear();
+        bool reached = false;
+        Application->DispatchEvent([&] {
+            thrown.raise();
+            reached = true;
+        });
+        EXPECT_FALSE(reached);
+        EXPECT_EQ(errors, std::vector<std::string>{thrown.shown});
+    }
+}
+
+TEST_F(WindowTest, TheErrorBoxIsModalWithTheTitleAStopIconAndThePlainMessage)
+{
+    OpenWindow();
+    Application->SetErrorReport(nullptr);
+    Type(form->Edit3, "<i>7</i>");
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    Qt::TextFormat format = Qt::AutoText;
+    bool modal = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        title = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        format = box->textFormat();
+        modal = box->isModal();
+        box->accept();
+    });
+    Click(form->Button1);
+    EXPECT_EQ(title.toStdString(), Application->Title());
+    EXPECT_EQ(text.toStdString(), "'<i>7</i>' is not a valid integer value.");
+    EXPECT_EQ(icon, QMessageBox::Critical);
+    EXPECT_EQ(format, Qt::PlainText);
+    EXPECT_TRUE(modal);
+    // The window goes on.
+    ReleaseAt(100, 100);
+    EXPECT_EQ(form->Edit1->Text(), "1");
+}

@@ -1,0 +1,182 @@
+// The window as it opens: every control where the design puts it, with its
+// caption or text whole, the tab order, and a plot that stays put.
+#include <QApplication>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionFrame>
+#include <QTest>
+
+#include "QtAccess.h"
+#include "WindowFixture.h"
+
+namespace {
+struct Placement {
+    const char* name;
+    int left, top, width, height;
+    const char* text;  // caption of a label or button, text of an edit
+};
+
+const Placement Design[] = {
+    {"PaintBox1", 4, 1, 369, 345, nullptr},
+    {"Label1", 376, 72, 94, 13, "Grado del Polinomio"},
+    {"Label2", 376, 32, 64, 13, "Numero Punti"},
+    {"Label3", 488, 32, 27, 13, "Zoom"},
+    {"Label4", 464, 272, 50, 13, "Color RGB"},
+    {"Edit1", 392, 48, 33, 21, ""},
+    {"Button1", 384, 224, 59, 25, "Disegna"},
+    {"Button2", 384, 184, 67, 25, "Approssima"},
+    {"Button3", 384, 144, 59, 25, "Cancella"},
+    {"Edit2", 392, 88, 33, 21, ""},
+    {"ListBox1", 456, 104, 57, 97, nullptr},
+    {"Edit3", 488, 48, 41, 21, ""},
+    {"Edit4", 432, 288, 33, 21, "100"},
+    {"Edit5", 472, 288, 33, 21, "20"},
+    {"Edit6", 512, 288, 33, 21, "100"},
+    {"Button4", 456, 224, 121, 25, "Funzione Preimpostata"},
+    {"ListBox2", 520, 104, 57, 97, nullptr},
+};
+}  // namespace
+
+TEST_F(WindowTest, OpensAsDesigned)
+{
+    OpenWindow();
+    EXPECT_EQ(form->Caption(), "Form1");
+    EXPECT_EQ(form->Left(), 140);
+    EXPECT_EQ(form->Top(), 110);
+    EXPECT_EQ(form->Width(), 594);
+    EXPECT_EQ(form->Height(), 375);
+    EXPECT_EQ(form->ClientWidth(), 586);
+    EXPECT_EQ(form->ClientHeight(), 348);
+    EXPECT_EQ(form->ControlCount(), 17);
+    EXPECT_TRUE(errors.empty());
+
+    for (const Placement& design : Design) {
+        SCOPED_TRACE(design.name);
+        TControl* control = form->FindControl(design.name);
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(control->Left(), design.left);
+        EXPECT_EQ(control->Top(), design.top);
+        if (auto* label = dynamic_cast<TLabel*>(control)) {
+            // A label takes the size of its text: here it has to hold it whole.
+            EXPECT_EQ(label->Caption(), design.text);
+            const QFontMetrics metrics(WidgetOf(*label)->font());
+            EXPECT_GE(label->Width(), metrics.horizontalAdvance(QString::fromUtf8(design.text)));
+            EXPECT_GE(label->Height(), metrics.height());
+            continue;
+        }
+        EXPECT_EQ(control->Width(), design.width);
+        EXPECT_EQ(control->Height(), design.height);
+        if (auto* edit = dynamic_cast<TEdit*>(control)) {
+            EXPECT_EQ(edit->Text(), design.text);
+        }
+        if (auto* button = dynamic_cast<TButton*>(control)) {
+            EXPECT_EQ(button->Caption(), design.text);
+        }
+        if (auto* list = dynamic_cast<TListBox*>(control)) {
+            EXPECT_EQ(list->Items()->Count(), 0);
+            EXPECT_EQ(list->ItemHeight(), 13);
+        }
+    }
+    EXPECT_FALSE(form->Edit1->Enabled());
+    for (TEdit* edit : {form->Edit2, form->Edit3, form->Edit4, form->Edit5, form->Edit6})
+        EXPECT_TRUE(edit->Enabled()) << edit->Name();
+}
+
+TEST_F(WindowTest, StartsWithTheDefaultsAndAnEmptyPlot)
+{
+    OpenWindow();
+    EXPECT_EQ(Plot.BoxWidth, 369);
+    EXPECT_EQ(Plot.BoxHeight, 345);
+    EXPECT_EQ(Plot.Zoom, 10);
+    EXPECT_EQ(Plot.PointCount, 0);
+    EXPECT_EQ(Plot.Red, 100);
+    EXPECT_EQ(Plot.Green, 20);
+    EXPECT_EQ(Plot.Blue, 70);
+    EXPECT_TRUE(Plot.PresetMode);
+    EXPECT_TRUE(CanvasMatches(EmptyPlot()));
+    EXPECT_TRUE(ScreenMatches(EmptyPlot()));
+}
+
+// The design's font is not on Linux; the stand-in has to hold every caption
+// and text in the sizes the design gives.
+TEST_F(WindowTest, CaptionsAndTextsFitTheirControlsInTheStandInFont)
+{
+    OpenWindow();
+    const QFont font = WidgetOf(*form)->font();
+    EXPECT_EQ(form->FontName(), "MS Sans Serif");
+    EXPECT_EQ(form->FontHeight(), -11);
+    EXPECT_EQ(QFontInfo(font).family(), "Liberation Sans");
+    EXPECT_EQ(QFontInfo(font).pixelSize(), 11);
+
+    const auto fitsItsButton = [](TButton* button) {
+        auto* widget = static_cast<QPushButton*>(WidgetOf(*button));
+        QStyleOptionButton option;
+        option.initFrom(widget);
+        const QRect room = widget->style()->subElementRect(QStyle::SE_PushButtonContents, &option, widget);
+        EXPECT_GE(room.width(), widget->fontMetrics().horizontalAdvance(widget->text())) << button->Caption();
+        EXPECT_GE(room.height(), widget->fontMetrics().height()) << button->Caption();
+    };
+    for (TButton* button : {form->Button1, form->Button2, form->Button3, form->Button4})
+        fitsItsButton(button);
+    form->Button4->SetCaption("Polinomio per Punti");  // the toggle's other caption
+    fitsItsButton(form->Button4);
+
+    for (TEdit* edit : {form->Edit4, form->Edit5, form->Edit6}) {
+        auto* widget = static_cast<QLineEdit*>(WidgetOf(*edit));
+        QStyleOptionFrame option;
+        option.initFrom(widget);
+        option.lineWidth = widget->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, widget);
+        const QRect room = widget->style()->subElementRect(QStyle::SE_LineEditContents, &option, widget);
+        EXPECT_GE(room.width(), widget->fontMetrics().horizontalAdvance(widget->text())) << edit->Name();
+        EXPECT_GE(room.height(), widget->fontMetrics().height()) << edit->Name();
+    }
+}
+
+TEST_F(WindowTest, TabVisitsTheFieldsListsAndButtonsInTheirTabOrder)
+{
+    OpenWindow();
+    QWidget* window = WidgetOf(*form);
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    // Edit1 (TabOrder 0) is disabled, so the focus starts on Button1.
+    const std::vector<TWinControl*> order = {form->Button1, form->Button2, form->Button3, form->Edit2,
+                                             form->ListBox1, form->Edit3, form->Edit4, form->Edit5,
+                                             form->Edit6, form->Button4, form->ListBox2, form->Button1};
+    WidgetOf(*order.front())->setFocus(Qt::TabFocusReason);
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), WidgetOf(*order[i])) << "after " << order[i - 1]->Name();
+    }
+}
+
+TEST_F(WindowTest, TheNumberOfPointsCannotBeTypedIntoTheDegreeCan)
+{
+    OpenWindow();
+    Type(form->Edit1, "7");
+    Type(form->Edit2, "7");
+    EXPECT_EQ(form->Edit1->Text(), "");
+    EXPECT_EQ(form->Edit2->Text(), "7");
+    // Typed there, the degree changes nothing: "Approssima" still has no points.
+    Click(form->Button2);
+    EXPECT_TRUE(CanvasMatches(EmptyPlot()));
+}
+
+TEST_F(WindowTest, ThePlotKeepsItsPlaceAndSizeWhenTheWindowIsResized)
+{
+    OpenWindow();
+    for (const QSize size : {QSize(900, 700), QSize(200, 150), QSize(586, 348)}) {
+        WidgetOf(*form)->resize(size);
+        QApplication::processEvents();
+        EXPECT_EQ(form->PaintBox1->Left(), 4);
+        EXPECT_EQ(form->PaintBox1->Top(), 1);
+        EXPECT_EQ(form->PaintBox1->Width(), 369);
+        EXPECT_EQ(form->PaintBox1->Height(), 345);
+        EXPECT_EQ(form->PaintBox1->Canvas()->Width(), 369);
+        EXPECT_EQ(form->ListBox2->Left(), 520);
+    }
+    EXPECT_TRUE(CanvasMatches(EmptyPlot()));
+}
