@@ -64,7 +64,7 @@ void TApplication::DispatchEvent(const std::function<void()>& handler) noexcept
     try {
         handler();
     } catch (const Exception& error) {
-        Report(error.Message());
+        Report(error.Message());  // whole, where what() stops at a NUL byte
     } catch (const std::exception& error) {
         Report(error.what());
     } catch (...) {
@@ -74,7 +74,8 @@ void TApplication::DispatchEvent(const std::function<void()>& handler) noexcept
 
 void TApplication::ShowException(const std::exception& error) noexcept
 {
-    Report(error.what());
+    const auto* ours = dynamic_cast<const Exception*>(&error);
+    Report(ours != nullptr ? ours->Message() : error.what());
 }
 
 void TApplication::SetErrorReport(ErrorReport report)

@@ -11,11 +11,13 @@
 #include "QtAccess.h"
 #include "WindowFixture.h"
 
+using namespace std::string_literals;
+
 namespace {
 struct Thrown {
     const char* what;
     void (*raise)();
-    const char* shown;
+    std::string shown;
 };
 
 const Thrown Cases[] = {
@@ -28,6 +30,8 @@ const Thrown Cases[] = {
     {"a message ending in a non-ASCII letter", [] { throw Exception("Attenzione: è così"); },
      "Attenzione: è così."},
     {"an empty message", [] { throw Exception(""); }, ""},
+    {"a message quoting a NUL byte", [] { StrToInt("1\0" "2"s); },
+     "'1\0" "2' is not a valid integer value."s},
     {"the program's own error", [] { throw ETrigError(DomainErrorMessage); }, "Valori estranei al Dominio."},
     {"a standard exception", [] { throw std::out_of_range("index 7 beyond the list"); },
      "index 7 beyond the list."},
