@@ -1,0 +1,21 @@
+#pragma once
+// A script's actions done to the real window, as the user would do them, and
+// what the window shows afterwards.
+#include <ostream>
+#include <string>
+
+#include "ReplayScript.h"
+#include "Unit1.h"
+
+// A release or a click reaches its control as mouse events, through the same
+// dispatch as the user's, so the handlers run, and fail, as they would for
+// the user; a field's text is set as if typed.
+void PerformAction(TForm1& form, const ReplayAction& action);
+
+// "NAME<TAB>TEXT" for the text of every field and the caption of every
+// button, then "NAME<TAB>ITEM" for each line of the two lists, in order.
+void WriteControls(const TForm1& form, std::ostream& out);
+
+// The plot's pixels as a PNG of the paint box's size. False if the file
+// cannot be written.
+bool SavePicture(const TForm1& form, const std::string& path);

@@ -1,0 +1,128 @@
+// interpolazione-replay: runs a script of user actions on the real window,
+// without a screen, and tells what the window shows afterwards. For tests
+// and demonstrations.
+//
+//   interpolazione-replay SCRIPT [--png FILE]
+//
+// Prints "error<TAB>TEXT" for each error box the moment it would appear,
+// then the fields, the button captions and the lists (see ReplayDriver.h);
+// --png writes the plot's pixels. Exit status 2 for a bad command line or a
+// script that cannot be read or has a bad line, 1 if the window cannot be
+// built or the picture not written, 0 otherwise.
+#include <QTimer>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "Application.h"
+#include "Convert.h"
+#include "FloatEnv.h"
+#include "ReplayDriver.h"
+#include "ReplayScript.h"
+#include "Unit1.h"
+
+namespace {
+
+constexpr const char* ProgramName = "interpolazione-replay";
+constexpr int BadUse = 2;
+constexpr int Failed = 1;
+
+struct Arguments {
+    std::string script;
+    std::string png;  // empty: no picture
+};
+
+bool ReadArguments(int argc, char** argv, Arguments& arguments)
+{
+    bool haveScript = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument == "--png") {
+            if (i + 1 == argc || !arguments.png.empty())
+                return false;
+            arguments.png = argv[++i];
+            if (arguments.png.empty())
+                return false;
+        } else if (!haveScript && (argument.empty() || argument[0] != '-')) {
+            arguments.script = argument;
+            haveScript = true;
+        } else {
+            return false;
+        }
+    }
+    return haveScript;
+}
+
+bool ReadScript(const std::string& path, std::vector<ReplayAction>& actions)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        std::cerr << ProgramName << ": cannot read the script '" << path << "': " << std::strerror(errno) << '\n';
+        return false;
+    }
+    try {
+        actions = ReadReplayScript(in);
+    } catch (const EScriptError& error) {
+        std::cerr << ProgramName << ": " << path << ":" << error.Line() << ": " << error.what() << '\n';
+        return false;
+    }
+    if (in.bad()) {  // a directory, say: it opens, but cannot be read
+        std::cerr << ProgramName << ": cannot read the script '" << path << "': " << std::strerror(errno) << '\n';
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    Arguments arguments;
+    if (!ReadArguments(argc, argv, arguments)) {
+        std::cerr << "usage: " << ProgramName << " SCRIPT [--png FILE]\n";
+        return BadUse;
+    }
+    std::vector<ReplayAction> actions;
+    if (!ReadScript(arguments.script, actions))
+        return BadUse;
+
+    // No screen is needed, unless the caller asks for one.
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    SetFloatEnvironment();
+    InitDecimalSeparator();
+    // Each error box's text, in its place among the actions.
+    Application->SetErrorReport([](const std::string& text) { std::cout << "error\t" << text << std::endl; });
+    // Only the program's name reaches the window system: the arguments are
+    // the script's, not Qt's.
+    int qtArgc = 1;
+    char* qtArgv[] = {argv[0], nullptr};
+    Application->Initialize(qtArgc, qtArgv);
+    try {
+        Application->CreateForm(Form1);
+    } catch (const std::exception& error) {
+        std::cerr << ProgramName << ": the window cannot be built: " << error.what() << '\n';
+        Application->Shutdown();
+        return Failed;
+    }
+
+    int status = EXIT_SUCCESS;
+    // The script runs once the window is up and its event loop is running,
+    // as a user's actions would; closing the window then ends the program.
+    QTimer::singleShot(0, [&] {
+        for (const ReplayAction& action : actions)
+            PerformAction(*Form1, action);
+        WriteControls(*Form1, std::cout);
+        std::cout.flush();
+        if (!arguments.png.empty() && !SavePicture(*Form1, arguments.png)) {
+            std::cerr << ProgramName << ": cannot write the picture to '" << arguments.png << "'\n";
+            status = Failed;
+        }
+        Form1->Close();
+    });
+    Application->Run();
+    return status;
+}
