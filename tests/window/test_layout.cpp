@@ -146,6 +146,7 @@ TEST_F(WindowTest, TabVisitsTheFieldsListsAndButtonsInTheirTabOrder)
     const std::vector<TWinControl*> order = {form->Button1, form->Button2, form->Button3, form->Edit2,
                                              form->ListBox1, form->Edit3, form->Edit4, form->Edit5,
                                              form->Edit6, form->Button4, form->ListBox2, form->Button1};
+    EXPECT_EQ(QApplication::focusWidget(), WidgetOf(*order.front()));
     WidgetOf(*order.front())->setFocus(Qt::TabFocusReason);
     for (std::size_t i = 1; i < order.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
