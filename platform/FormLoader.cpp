@@ -132,35 +132,48 @@ private:
             SetTabOrder(*stop, p);
             return;
         }
+        if (!ApplyClassProperty(control, p))
+            throw NoSuchProperty(className, p);
+    }
+
+    // The properties of one class of control.
+    bool ApplyClassProperty(TControl& control, const FormProperty& p)
+    {
         if (auto* label = dynamic_cast<TLabel*>(&control)) {
             if (p.name == "Caption")
-                return label->SetCaption(Text(p));
-            if (p.name == "AutoSize")
-                return label->SetAutoSize(Boolean(p));
+                label->SetCaption(Text(p));
+            else if (p.name == "AutoSize")
+                label->SetAutoSize(Boolean(p));
+            else
+                return false;
         } else if (auto* button = dynamic_cast<TButton*>(&control)) {
             if (p.name == "Caption")
-                return button->SetCaption(Text(p));
-            if (p.name == "OnClick") {
+                button->SetCaption(Text(p));
+            else if (p.name == "OnClick")
                 button->OnClick = NotifyHandler(p);
-                return;
-            }
+            else
+                return false;
         } else if (auto* edit = dynamic_cast<TEdit*>(&control)) {
             if (p.name == "Text")
-                return edit->SetText(Text(p));
+                edit->SetText(Text(p));
+            else
+                return false;
         } else if (auto* list = dynamic_cast<TListBox*>(&control)) {
             if (p.name == "ItemHeight")
-                return list->SetItemHeight(Positive(p));
+                list->SetItemHeight(Positive(p));
+            else
+                return false;
         } else if (auto* box = dynamic_cast<TPaintBox*>(&control)) {
-            if (p.name == "OnPaint") {
+            if (p.name == "OnPaint")
                 box->OnPaint = NotifyHandler(p);
-                return;
-            }
-            if (p.name == "OnMouseUp") {
+            else if (p.name == "OnMouseUp")
                 box->OnMouseUp = MouseHandler(p);
-                return;
-            }
+            else
+                return false;
+        } else {
+            return false;
         }
-        throw NoSuchProperty(className, p);
+        return true;
     }
 
     bool ApplyBounds(TControl& control, const FormProperty& p)
