@@ -5,6 +5,7 @@
 #include <QStyleFactory>
 #include <utility>
 
+#include "AppIcon.h"
 #include "ErrorText.h"
 #include "FontSubstitutes.h"
 #include "QtAccess.h"
@@ -32,6 +33,7 @@ void TApplication::Initialize(int& argc, char** argv)
     // sizes, which wider styles need not.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     SubstituteDesignFonts();
+    SetProgramIcon();
 }
 
 void TApplication::Run()

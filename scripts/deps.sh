@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the program and the tests need.
-# Usage: scripts/deps.sh run|test
+# Usage: scripts/deps.sh run|package|test
 set -euo pipefail
 
 run_packages=(
@@ -8,17 +8,23 @@ run_packages=(
   qt6-base-dev libgl-dev
   fonts-liberation
 )
+# Building the Debian package: dpkg-shlibdeps finds the libraries' packages.
+package_packages=(dpkg-dev)
+# The package's test also validates its entries and reads the window's icon.
 test_packages=(
+  "${package_packages[@]}"
   libgtest-dev libbenchmark-dev
-  xvfb xdotool x11-apps
+  xvfb xdotool x11-apps x11-utils
+  appstream desktop-file-utils
   locales python3
   clang libclang-rt-14-dev
 )
 
 packages=("${run_packages[@]}")
-if [ "${1:-run}" = test ]; then
-  packages+=("${test_packages[@]}")
-fi
+case "${1:-run}" in
+  package) packages+=("${package_packages[@]}") ;;
+  test) packages+=("${test_packages[@]}") ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,146 @@
+#!/usr/bin/env bash
+# Builds the Debian package from the build tree into a scratch folder,
+# unpacks it into a scratch root (the machine is left as it is), checks what
+# it declares and holds as a desktop would read it, and starts the unpacked
+# program on a private X server until its window is there, with its icon.
+# Usage: check_package.sh CPACK BUILD_DIR VERSION APP_ID ICON_SIZE...
+# Exits 77 (skipped) when a tool it needs is not installed.
+set -euo pipefail
+
+cpack=$1 build=$2 version=$3 app_id=$4
+shift 4
+icon_sizes=("$@")
+
+for tool in dpkg-deb dpkg-shlibdeps desktop-file-validate appstreamcli Xvfb xdotool xprop; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "SKIP: $tool is not installed (scripts/deps.sh test installs it)"
+    exit 77
+  fi
+done
+
+failures=0
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+scratch=$(mktemp -d)
+xvfb_pid="" program_pid=""
+cleanup() {
+  for pid in $program_pid $xvfb_pid; do
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+# --- the package --------------------------------------------------------
+"$cpack" --config "$build/CPackConfig.cmake" -B "$scratch/out" >"$scratch/cpack.log" 2>&1 ||
+  { cat "$scratch/cpack.log" >&2; echo "FAIL: cpack" >&2; exit 1; }
+debs=("$scratch"/out/*.deb)
+[ "${#debs[@]}" -eq 1 ] && [ -f "${debs[0]}" ] || { echo "FAIL: cpack made no single .deb" >&2; exit 1; }
+deb=${debs[0]}
+dpkg-deb --info "$deb"
+
+field() { dpkg-deb --field "$deb" "$1"; }
+[ "$(field Package)" = interpolazione ] || fail "Package is '$(field Package)'"
+[ "$(field Version)" = "$version" ] || fail "Version is '$(field Version)', the project's is $version"
+[ -n "$(field Maintainer)" ] || fail "no Maintainer"
+[ -n "$(field Section)" ] || fail "no Section"
+depends=$(field Depends)
+for package in libqt6core6 libqt6gui6 libqt6widgets6 fonts-liberation; do
+  # a name in the list, with or without a version after it
+  grep -Eq "(^|, )$package( \(|,|$)" <<<"$depends" || fail "Depends lacks $package: $depends"
+done
+
+# Everything under /usr: an absolute path in an install rule would land
+# elsewhere, or in the build machine's own tree.
+stray=$(dpkg-deb --contents "$deb" | awk '{ print $6 }' | grep -Ev '^\./(usr/.*)?$' || true)
+[ -z "$stray" ] && echo "all files under /usr" || fail "files outside /usr: $stray"
+
+root=$scratch/root
+dpkg-deb --extract "$deb" "$root"
+share=$root/usr/share
+
+# --- the desktop entry ----------------------------------------------------
+desktop=$share/applications/$app_id.desktop
+[ -f "$desktop" ] || { echo "FAIL: no $desktop" >&2; exit 1; }
+# Hints count too: one says that the entry would be listed twice in the menu.
+if report=$(desktop-file-validate "$desktop" 2>&1) && [ -z "$report" ]; then
+  echo "desktop-file-validate: no remarks"
+else
+  fail "desktop-file-validate: $report"
+fi
+
+entry() { sed -n "s/^$1=//p" "$desktop"; }
+[ "$(entry Name)" = Interpolazione ] || fail "Name is '$(entry Name)'"
+for category in Education Math; do
+  [[ ";$(entry Categories)" == *";$category;"* ]] || fail "Categories '$(entry Categories)' lack $category"
+done
+program=$(entry Exec)
+[ -x "$root/usr/bin/$program" ] || fail "Exec=$program is not in /usr/bin"
+
+# The menu's icon, looked up as the icon theme does: hicolor, every size.
+icon=$(entry Icon)
+[ "$icon" = "$app_id" ] || fail "Icon is '$icon', not the program's id $app_id"
+[ -f "$share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "no scalable icon $icon.svg"
+for size in "${icon_sizes[@]}"; do
+  png=$share/icons/hicolor/${size}x${size}/apps/$icon.png
+  if [ ! -f "$png" ]; then
+    fail "no ${size}x${size} icon"
+    continue
+  fi
+  # The PNG's header: width and height, big-endian, from byte 16.
+  read -r width height < <(od -An -tu4 --endian=big -j16 -N8 "$png")
+  [ "$width $height" = "$size $size" ] || fail "the ${size}x${size} icon is ${width}x${height}"
+done
+
+# --- the AppStream entry --------------------------------------------------
+metainfo=$share/metainfo/$app_id.metainfo.xml
+[ -f "$metainfo" ] || { echo "FAIL: no $metainfo" >&2; exit 1; }
+appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate"
+grep -q "<id>$app_id</id>" "$metainfo" || fail "the metainfo's id is not $app_id"
+grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
+  fail "the metainfo does not launch $app_id.desktop"
+newest=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$metainfo" | head -n 1)
+[ "$newest" = "$version" ] || fail "the metainfo's newest release is '$newest', the package's $version"
+
+# --- the unpacked program on a private X server ---------------------------
+mkfifo "$scratch/display"
+Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$scratch/display" >"$scratch/xvfb.log" 2>&1 &
+xvfb_pid=$!
+display=""
+read -r -t 30 display <"$scratch/display" || true
+[ -n "$display" ] || { cat "$scratch/xvfb.log" >&2; echo "FAIL: Xvfb did not start" >&2; exit 1; }
+export DISPLAY=:$display
+mkdir -m 700 "$scratch/runtime"
+XDG_RUNTIME_DIR=$scratch/runtime QT_QPA_PLATFORM=xcb "$root/usr/bin/$program" >"$scratch/program.log" 2>&1 &
+program_pid=$!
+
+window=$(timeout 30 xdotool search --sync --name '^Form1$' | head -n 1) || true
+if [ -z "$window" ]; then
+  cat "$scratch/program.log" >&2
+  fail "no window named Form1 within 30 s"
+else
+  echo "window $window: Form1"
+  # The task bar's and the window switcher's icon: the program's, every size.
+  icons=$(xprop -id "$window" -len 100000000 _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' || true)
+  if [ -z "$icons" ]; then
+    fail "the window has no _NET_WM_ICON"
+  else
+    for size in "${icon_sizes[@]}"; do
+      grep -qx "Icon ($size x $size)" <<<"$icons" || fail "_NET_WM_ICON has no ${size}x${size} icon: $icons"
+    done
+  fi
+  # An X11 shell matches the window to its entry by WM_CLASS.
+  wm_class=$(xprop -id "$window" WM_CLASS)
+  grep -q "\"$(entry StartupWMClass)\"\$" <<<"$wm_class" ||
+    fail "WM_CLASS ($wm_class) is not the entry's StartupWMClass $(entry StartupWMClass)"
+fi
+
+if [ "$failures" -gt 0 ]; then
+  echo "$failures check(s) failed" >&2
+  exit 1
+fi
+echo "the package installs and starts"
