@@ -18,10 +18,18 @@ inline SweepRange SweepRangeFor(std::int32_t zoom)
             static_cast<std::int32_t>(z * 5u)};
 }
 
-// The step is held in Extended; the sum is rounded to double when stored.
+// The step between two samples, held in Extended.
+inline constexpr Extended AbscissaStep = 0.01L;
+
+// x + step in Extended, rounded to double when stored.
+inline double NextAbscissa(double x, Extended step)
+{
+    return StoreDouble(Extended(x) + step);
+}
+
 inline double NextAbscissa(double x)
 {
-    return StoreDouble(Extended(x) + 0.01L);
+    return NextAbscissa(x, AbscissaStep);
 }
 
 inline bool BeforeBound(double x, std::int32_t bound)
