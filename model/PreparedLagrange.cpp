@@ -1,0 +1,82 @@
+#include "PreparedLagrange.h"
+
+#include <cmath>
+#include <limits>
+
+#include "Curves.h"
+
+PreparedLagrange::PreparedLagrange(const PlotState& state) : count_(state.PointCount)
+{
+    if (count_ < 0 || count_ > PointCapacity)
+        return;
+    const auto n = static_cast<std::size_t>(count_);
+    abscissae_.assign(state.PointX.begin(), state.PointX.begin() + count_);
+    ordinates_.resize(n);
+    try {
+        for (std::size_t k = 0; k < n; ++k)
+            ordinates_[k] = state.PresetMode ? PresetValue(abscissae_[k]) : state.PointY[k];
+    } catch (const Exception&) {
+        return;  // LagrangeValue raises it again at the first abscissa evaluated
+    }
+    for (std::size_t k = 0; k < n; ++k)
+        if (!std::isfinite(abscissae_[k]) || !std::isfinite(ordinates_[k]))
+            return;
+    denominators_.resize(n * n);
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t j = 0; j < n; ++j) {
+            const Extended denominator = Extended(abscissae_[i]) - abscissae_[j];
+            if (i != j && denominator == 0.0L)
+                return;
+            denominators_[i * n + j] = denominator;
+        }
+    usable_ = true;
+}
+
+long long PreparedLagrange::StepsPerValue() const
+{
+    return static_cast<long long>(count_) * count_;
+}
+
+// With finite abscissae and ordinates and non-zero denominators, LagrangeValue
+// can only raise where a stored value leaves the range of a double. Here that
+// value becomes an infinity instead, and an infinity or NaN in a basis chain
+// or in the sum stays in it to the end; so a finite result means that
+// LagrangeValue raises nothing and computes exactly this.
+void PreparedLagrange::FiniteValues(const double* x, double* y) const
+{
+    constexpr double kAsk = std::numeric_limits<double>::quiet_NaN();
+    if (!usable_) {
+        for (int k = 0; k < Lanes; ++k)
+            y[k] = kAsk;
+        return;
+    }
+    const int n = count_;
+    Extended differences[PointCapacity][Lanes];
+    for (int j = 0; j < n; ++j)
+        for (int k = 0; k < Lanes; ++k)
+            differences[j][k] = Extended(x[k]) - abscissae_[j];
+
+    double sum[Lanes];
+    for (int k = 0; k < Lanes; ++k)
+        sum[k] = 0.0;
+    for (int i = 0; i < n; ++i) {
+        double basis[Lanes];
+        for (int k = 0; k < Lanes; ++k)
+            basis[k] = 1.0;
+        const Extended* denominators = &denominators_[static_cast<std::size_t>(i) * n];
+        const auto factor = [&](int j) {
+            const Extended denominator = denominators[j];
+            for (int k = 0; k < Lanes; ++k)
+                basis[k] = static_cast<double>((differences[j][k] * basis[k]) / denominator);
+        };
+        for (int j = 0; j < i; ++j)
+            factor(j);
+        for (int j = i + 1; j < n; ++j)
+            factor(j);
+        const Extended ordinate = ordinates_[i];
+        for (int k = 0; k < Lanes; ++k)
+            sum[k] = static_cast<double>(ordinate * basis[k] + sum[k]);
+    }
+    for (int k = 0; k < Lanes; ++k)
+        y[k] = std::isfinite(sum[k]) ? sum[k] : kAsk;
+}

@@ -1,0 +1,39 @@
+#pragma once
+// The interpolating polynomial prepared for evaluation at many abscissae.
+//
+// Everything of LagrangeValue that does not depend on x is formed once: the
+// ordinate table (the preset ordinates included) and the denominators
+// PointX[i] - PointX[j], held in Extended. The arithmetic per abscissa is the
+// same, operation for operation, so the values are bit for bit the same;
+// several abscissae are evaluated side by side, each in its own chain, so
+// that their divisions overlap.
+#include <vector>
+
+#include "FloatEnv.h"
+#include "PlotState.h"
+
+class PreparedLagrange {
+public:
+    // How many abscissae FiniteValues takes at once.
+    static constexpr int Lanes = 4;
+
+    // Raises nothing of the table: an error of the preset function, like any
+    // other unusual table (a non-finite entry, a repeated abscissa), only
+    // sends every abscissa to LagrangeValue itself.
+    explicit PreparedLagrange(const PlotState& state);
+
+    // y[k] = LagrangeValue(state, x[k]) for the Lanes abscissae x[0..Lanes)
+    // wherever that returns a finite value; NaN where it returns anything
+    // else or raises, so that LagrangeValue must be asked for that abscissa.
+    void FiniteValues(const double* x, double* y) const;
+
+    // Basis steps per abscissa, for weighing the work of a sweep.
+    long long StepsPerValue() const;
+
+private:
+    int count_ = 0;
+    bool usable_ = false;  // false: FiniteValues answers NaN throughout
+    std::vector<double> abscissae_;
+    std::vector<double> ordinates_;
+    std::vector<Extended> denominators_;  // [i * count_ + j] = PointX[i] - PointX[j]
+};
