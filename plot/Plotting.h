@@ -12,3 +12,12 @@ void PaintPlotSurface(PlotSurface& surface, const PlotState& state);
 // double's or a pixel's range are dropped; any other error ends the sweep
 // with the pixels drawn so far and passes to the caller.
 void SweepCurve(PlotSurface& surface, const PlotState& state, Curve curve);
+
+// How a sweep went about it.
+struct SweepStats {
+    long long evaluated = 0;  // samples on the surface's columns
+    unsigned threads = 0;     // the most threads that evaluated them at once
+};
+
+// SweepCurve, telling how it went.
+SweepStats SweepCurveWithStats(PlotSurface& surface, const PlotState& state, Curve curve);

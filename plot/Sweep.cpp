@@ -1,34 +1,231 @@
 #include "Plotting.h"
 
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <exception>
+#include <optional>
+#include <vector>
+
+#include "AbscissaSkip.h"
 #include "Mapping.h"
+#include "Parallel.h"
+#include "PreparedLagrange.h"
 #include "SweepRange.h"
 
+// Only the samples whose column lies on the surface can draw anything; the
+// others are never evaluated. Those few are found by skipping along the
+// abscissae (AbscissaSkip.h), evaluated side by side on the machine's cores,
+// and drawn here in sample order.
 namespace {
-bool OnSurface(std::int64_t coordinate, std::int32_t size)
-{
-    return coordinate >= 0 && coordinate < size;
-}
+// Samples gathered, evaluated and drawn at a time.
+constexpr std::size_t kBatchSize = std::size_t{1} << 16;
+// Samples a thread takes at a time (a multiple of the evaluator's lanes).
+constexpr std::size_t kChunkSize = 32;
+// Basis steps worth a thread of their own (some tenths of a millisecond).
+constexpr long long kStepsPerThread = 100000;
+// A sine weighs about as much as this many basis steps.
+constexpr long long kStepsPerSine = 16;
+
+// What one sample does to the surface.
+struct Dot {
+    std::int32_t column = 0;
+    std::int32_t row = 0;
+    bool drawn = false;
+};
+
+// The first error of a chunk, which ends the sweep at that sample.
+struct Failure {
+    std::size_t sample = 0;
+    std::exception_ptr error;
+};
+
+class BatchPlotter {
+public:
+    BatchPlotter(const PlotState& state, Curve curve)
+        : state_(state), curve_(curve)
+    {
+        if (curve == Curve::Lagrange)
+            prepared_.emplace(state);
+    }
+
+    long long StepsPerSample() const
+    {
+        return prepared_ ? std::max(prepared_->StepsPerValue(), 1LL) : kStepsPerSine;
+    }
+
+    // Sets the pixels of the samples in order; an error that ends the sweep
+    // passes on after the pixels of the samples before it.
+    void Plot(PlotSurface& surface, const std::vector<double>& samples)
+    {
+        samples_ = &samples;
+        dots_.assign(samples.size(), Dot{});
+        const std::size_t chunks = (samples.size() + kChunkSize - 1) / kChunkSize;
+        failures_.assign(chunks, Failure{});
+        nextChunk_ = 0;
+        failedChunk_ = chunks;
+
+        const long long steps = static_cast<long long>(samples.size()) * StepsPerSample();
+        const auto wanted = static_cast<unsigned long long>(std::max(steps / kStepsPerThread, 1LL));
+        const auto threads = static_cast<unsigned>(
+            std::min<unsigned long long>({wanted, UsableCores(), chunks}));
+        threadsUsed_ = std::max(threadsUsed_, threads);
+        RunInParallel(threads, [this](unsigned) { TakeChunks(); });
+
+        const TColor color = RGB(state_.Red, state_.Green, state_.Blue);
+        for (std::size_t chunk = 0; chunk < chunks; ++chunk) {
+            const std::size_t end = std::min((chunk + 1) * kChunkSize, samples.size());
+            const Failure& failure = failures_[chunk];
+            for (std::size_t sample = chunk * kChunkSize; sample < end; ++sample) {
+                if (failure.error && sample == failure.sample)
+                    std::rethrow_exception(failure.error);
+                const Dot& dot = dots_[sample];
+                if (dot.drawn)
+                    surface.SetPixel(dot.column, dot.row, color);
+            }
+        }
+    }
+
+    unsigned ThreadsUsed() const { return threadsUsed_; }
+
+private:
+    void TakeChunks()
+    {
+        for (;;) {
+            const std::size_t chunk = nextChunk_.fetch_add(1);
+            // Past a chunk that ended the sweep nothing will be drawn.
+            if (chunk >= failures_.size() || chunk > failedChunk_.load())
+                return;
+            const std::size_t begin = chunk * kChunkSize;
+            const std::size_t end = std::min(begin + kChunkSize, samples_->size());
+            try {
+                PlotChunk(begin, end);
+            } catch (...) {
+                failures_[chunk].error = std::current_exception();
+                std::size_t earliest = failedChunk_.load();
+                while (chunk < earliest && !failedChunk_.compare_exchange_weak(earliest, chunk)) {
+                }
+            }
+        }
+    }
+
+    // Raises what ends the sweep, with failures_[chunk].sample set to it.
+    void PlotChunk(std::size_t begin, std::size_t end)
+    {
+        const std::vector<double>& x = *samples_;
+        const std::size_t chunk = begin / kChunkSize;
+        for (std::size_t sample = begin; sample < end; sample += PreparedLagrange::Lanes) {
+            const std::size_t lanes = std::min<std::size_t>(PreparedLagrange::Lanes, end - sample);
+            double y[PreparedLagrange::Lanes];
+            bool known[PreparedLagrange::Lanes] = {};
+            if (prepared_) {
+                double abscissae[PreparedLagrange::Lanes];
+                for (std::size_t k = 0; k < PreparedLagrange::Lanes; ++k)
+                    abscissae[k] = x[sample + std::min(k, lanes - 1)];
+                prepared_->FiniteValues(abscissae, y);
+                for (std::size_t k = 0; k < lanes; ++k)
+                    known[k] = !std::isnan(y[k]);
+            }
+            for (std::size_t k = 0; k < lanes; ++k) {
+                failures_[chunk].sample = sample + k;
+                Dot& dot = dots_[sample + k];
+                if (known[k]) {
+                    Place(dot, x[sample + k], y[k]);
+                    continue;
+                }
+                // The plain way, with its errors.
+                double value = 0.0;
+                try {
+                    value = EvaluateCurve(curve_, state_, x[sample + k]);
+                } catch (const EOverflow&) {
+                    continue;  // beyond a double: off the plot
+                } catch (const EInvalidOp&) {
+                    continue;
+                }
+                Place(dot, x[sample + k], value);
+            }
+        }
+    }
+
+    void Place(Dot& dot, double x, double y) const
+    {
+        const std::optional<std::int64_t> row = RowOf(y);
+        if (!row || *row < 0 || *row >= state_.BoxHeight)
+            return;
+        dot.column = static_cast<std::int32_t>(RoundPixel(WorldToScreenX(state_, x)));
+        dot.row = static_cast<std::int32_t>(*row);
+        dot.drawn = true;
+    }
+
+    // The row of a value, or nothing where computing it raises EOverflow or
+    // EInvalidOp (beyond a double, beyond 2^63: off the plot). Raising is
+    // slow and the curve's outer samples do it often, so the rows that cannot
+    // be on the surface are told apart before: with |y| beyond 2^31 the row is
+    // more than 2^30 pixels away (the zoom is at least 1 in magnitude), and
+    // below it nothing raises.
+    std::optional<std::int64_t> RowOf(double y) const
+    {
+        constexpr double kTame = 2147483648.0;
+        if (std::fabs(y) <= kTame)
+            return RoundPixel(WorldToScreenY(state_, y));
+        if (state_.BoxHeight <= (1 << 30))
+            return std::nullopt;
+        try {
+            return RoundPixel(WorldToScreenY(state_, y));
+        } catch (const EOverflow&) {
+            return std::nullopt;
+        } catch (const EInvalidOp&) {
+            return std::nullopt;
+        }
+    }
+
+    const PlotState& state_;
+    Curve curve_;
+    std::optional<PreparedLagrange> prepared_;
+    const std::vector<double>* samples_ = nullptr;
+    std::vector<Dot> dots_;
+    std::vector<Failure> failures_;
+    std::atomic<std::size_t> nextChunk_{0};
+    std::atomic<std::size_t> failedChunk_{0};
+    unsigned threadsUsed_ = 0;
+};
 }  // namespace
+
+SweepStats SweepCurveWithStats(PlotSurface& surface, const PlotState& state, Curve curve)
+{
+    SweepStats stats;
+    const SweepRange range = SweepRangeFor(state.Zoom);
+    // Columns grow with x at a positive zoom and shrink at a negative one (a
+    // negative zoom sweeps when its fivefold wraps), so the samples on the
+    // surface are one contiguous run.
+    const bool rising = state.Zoom > 0;
+    const auto column = [&state](double x) { return RoundPixel(WorldToScreenX(state, x)); };
+    const auto entered = [&](double x) {
+        const std::int64_t c = column(x);
+        return rising ? c >= 0 : c < state.BoxWidth;
+    };
+    const auto left = [&](double x) {
+        const std::int64_t c = column(x);
+        return rising ? c >= state.BoxWidth : c < 0;
+    };
+
+    double x = AdvanceAbscissa(range.start, AbscissaStep, range.bound, entered);
+    if (!BeforeBound(x, range.bound) || left(x))
+        return stats;
+    BatchPlotter plotter(state, curve);
+    std::vector<double> samples;
+    while (BeforeBound(x, range.bound) && !left(x)) {
+        samples.clear();
+        for (; samples.size() < kBatchSize && BeforeBound(x, range.bound) && !left(x); x = NextAbscissa(x))
+            samples.push_back(x);
+        stats.evaluated += static_cast<long long>(samples.size());
+        plotter.Plot(surface, samples);
+    }
+    stats.threads = plotter.ThreadsUsed();
+    return stats;
+}
 
 void SweepCurve(PlotSurface& surface, const PlotState& state, Curve curve)
 {
-    const SweepRange range = SweepRangeFor(state.Zoom);
-    for (double x = range.start; BeforeBound(x, range.bound); x = NextAbscissa(x)) {
-        const std::int64_t column = RoundPixel(WorldToScreenX(state, x));
-        // A sample off the surface's columns cannot draw anything, and far
-        // from the points the polynomial may not even be representable.
-        if (!OnSurface(column, state.BoxWidth))
-            continue;
-        std::int64_t row = 0;
-        try {
-            row = RoundPixel(WorldToScreenY(state, EvaluateCurve(curve, state, x)));
-        } catch (const EOverflow&) {
-            continue;  // value or row beyond a double: off the plot
-        } catch (const EInvalidOp&) {
-            continue;  // row beyond 2^63: off the plot
-        }
-        if (OnSurface(row, state.BoxHeight))
-            surface.SetPixel(static_cast<int>(column), static_cast<int>(row),
-                             RGB(state.Red, state.Green, state.Blue));
-    }
+    SweepCurveWithStats(surface, state, curve);
 }

@@ -1,0 +1,48 @@
+#include "Parallel.h"
+
+#include <system_error>
+#include <thread>
+#include <vector>
+
+#ifdef __linux__
+#include <sched.h>
+#endif
+
+#include "FloatEnv.h"
+
+unsigned UsableCores()
+{
+    unsigned cores = std::thread::hardware_concurrency();
+#ifdef __linux__
+    // hardware_concurrency counts the machine's cores, not those this
+    // process is allowed on (taskset, containers).
+    cpu_set_t allowed;
+    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) {
+        const int count = CPU_COUNT(&allowed);
+        if (count > 0 && (cores == 0 || static_cast<unsigned>(count) < cores))
+            cores = static_cast<unsigned>(count);
+    }
+#endif
+    return cores == 0 ? 1 : cores;
+}
+
+void RunInParallel(unsigned parts, const std::function<void(unsigned)>& work)
+{
+    std::vector<std::thread> threads;
+    unsigned inlineFrom = parts == 0 ? 0 : parts - 1;
+    for (unsigned part = 0; part + 1 < parts; ++part) {
+        try {
+            threads.emplace_back([&work, part] {
+                SetFloatEnvironment();
+                work(part);
+            });
+        } catch (const std::system_error&) {
+            inlineFrom = part;  // no more threads to be had: the rest runs here
+            break;
+        }
+    }
+    for (unsigned part = inlineFrom; part < parts; ++part)
+        work(part);
+    for (std::thread& thread : threads)
+        thread.join();
+}
