@@ -1,0 +1,44 @@
+#include "LiteralSlice.h"
+
+#include <cstdint>
+#include <limits>
+
+#include "FloatEnv.h"
+#include "SweepRange.h"
+
+namespace {
+bool FitsInt32(std::int64_t v)
+{
+    return v >= std::numeric_limits<std::int32_t>::min() && v <= std::numeric_limits<std::int32_t>::max();
+}
+}  // namespace
+
+// Line for line the body of the literal sweep in tests/support/SweepOracle.cpp.
+long long LiteralSlice(PlotSurface& surface, const PlotState& state, Curve curve, long long count)
+{
+    const SweepRange range = SweepRangeFor(state.Zoom);
+    long long samples = 0;
+    double x = range.start;
+    while (static_cast<long double>(range.bound) > x && samples < count) {
+        ++samples;
+        try {
+            const double y = EvaluateCurve(curve, state, x);
+            const double px = StoreDouble(static_cast<long double>(state.Zoom) * x + state.BoxWidth / 2);
+            const double py = StoreDouble(state.BoxHeight / 2 - static_cast<long double>(state.Zoom) * y);
+            const std::uint32_t b = static_cast<std::uint32_t>(state.Blue) & 0xFF;
+            const std::uint32_t g = static_cast<std::uint32_t>(state.Green) & 0xFF;
+            const std::uint32_t r = static_cast<std::uint32_t>(state.Red) & 0xFF;
+            const TColor color = r + 256 * g + 65536 * b;
+            const std::int64_t column = RoundToInt64(px);
+            const std::int64_t row = RoundToInt64(py);
+            if (FitsInt32(column) && FitsInt32(row))
+                surface.SetPixel(static_cast<int>(column), static_cast<int>(row), color);
+        } catch (const EMathError& e) {
+            const bool offPlot = dynamic_cast<const EOverflow*>(&e) || dynamic_cast<const EInvalidOp*>(&e);
+            if (!offPlot)
+                return samples;
+        }
+        x = StoreDouble(static_cast<long double>(x) + 0.01L);
+    }
+    return samples;
+}

@@ -1,0 +1,190 @@
+// The sweep against the literal one, in the same run: for each scenario the
+// literal sweep's time (measured whole, or on a contiguous slice of its
+// samples and extrapolated by their count where the whole would run for
+// minutes or hours), the fast sweep's time, their ratio and the threads used.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "FloatEnv.h"
+#include "LiteralSlice.h"
+#include "Mapping.h"
+#include "MemorySurface.h"
+#include "Parallel.h"
+#include "Plotting.h"
+#include "SweepOracle.h"
+#include "SweepRange.h"
+
+namespace {
+using Clock = std::chrono::steady_clock;
+
+// The literal sweep is run whole when that takes at most this long.
+constexpr double kWholeBudget = 4.0;
+// Otherwise a slice of about this long is timed.
+constexpr double kSliceBudget = 1.5;
+
+enum class Command { ApprossimaPoints, ApprossimaPreset, Disegna };
+
+struct Scenario {
+    Command command;
+    std::int32_t zoom;
+
+    std::string Name() const
+    {
+        const char* what = command == Command::ApprossimaPoints   ? "Approssima/Polinomio per Punti/51"
+                           : command == Command::ApprossimaPreset ? "Approssima/Funzione Preimpostata/51"
+                                                                  : "Disegna";
+        return std::string(what) + "/zoom " + std::to_string(zoom);
+    }
+    Curve SweptCurve() const { return command == Command::Disegna ? Curve::Preset : Curve::Lagrange; }
+};
+
+// 51 points clicked over the plot's columns 20..339 on a gentle wave between
+// rows 100 and 250, at the zoom in force.
+PlotState StateFor(const Scenario& s)
+{
+    PlotState state;
+    InitPlotState(state, 369, 345);
+    state.Zoom = s.zoom;
+    state.PresetMode = s.command == Command::ApprossimaPreset;
+    if (s.command != Command::Disegna) {
+        for (int k = 0; k < PointCapacity; ++k) {
+            const WorldPos p = ScreenToWorld(state, 20 + (319 * k) / (PointCapacity - 1),
+                                             175 + static_cast<int>(std::lround(75 * std::sin(0.45 * k))));
+            state.PointX[k] = p.x;
+            state.PointY[k] = p.y;
+        }
+        state.PointCount = PointCapacity;
+    }
+    return state;
+}
+
+long long SampleCount(std::int32_t zoom)
+{
+    const SweepRange range = SweepRangeFor(zoom);
+    return range.bound > range.start ? 100LL * (static_cast<long long>(range.bound) - range.start) + 1 : 0;
+}
+
+template <class F>
+double Seconds(F&& f)
+{
+    const auto start = Clock::now();
+    f();
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+struct LiteralTiming {
+    double seconds = 0;
+    long long samples = 0;   // of the whole literal sweep
+    long long measured = 0;  // samples actually run
+    bool extrapolated = false;
+};
+
+LiteralTiming TimeLiteral(const Scenario& s)
+{
+    const PlotState state = StateFor(s);
+    MemorySurface surface(state.BoxWidth, state.BoxHeight, clWhite);
+    LiteralTiming timing;
+    timing.samples = SampleCount(s.zoom);
+    const long long probe = std::min(timing.samples, 2000LL);
+    const double perSample = Seconds([&] { LiteralSlice(surface, state, s.SweptCurve(), probe); }) / probe;
+    if (perSample * timing.samples <= kWholeBudget) {
+        timing.measured = timing.samples;
+        timing.seconds = Seconds([&] { LiteralSweep(surface, state, s.SweptCurve(), OracleFaults::DropSample); });
+        return timing;
+    }
+    timing.measured = std::min(timing.samples, static_cast<long long>(kSliceBudget / perSample) + probe);
+    const double slice = Seconds([&] { LiteralSlice(surface, state, s.SweptCurve(), timing.measured); });
+    timing.seconds = slice / timing.measured * timing.samples;
+    timing.extrapolated = true;
+    return timing;
+}
+
+struct Row {
+    Scenario scenario;
+    LiteralTiming literal;
+    double fast = 0;
+    long long evaluated = 0;
+    unsigned threads = 0;
+};
+
+std::map<std::string, Row>& Rows()
+{
+    static std::map<std::string, Row> rows;
+    return rows;
+}
+std::vector<std::string>& Order()
+{
+    static std::vector<std::string> order;
+    return order;
+}
+
+void BenchSweep(benchmark::State& bench, Scenario s)
+{
+    Row& row = Rows()[s.Name()];
+    if (row.literal.samples == 0 && SampleCount(s.zoom) > 0) {
+        row.scenario = s;
+        row.literal = TimeLiteral(s);
+        Order().push_back(s.Name());
+    }
+    const PlotState state = StateFor(s);
+    MemorySurface surface(state.BoxWidth, state.BoxHeight, clWhite);
+    double total = 0;
+    SweepStats stats;
+    for (auto _ : bench) {
+        total += Seconds([&] { stats = SweepCurveWithStats(surface, state, s.SweptCurve()); });
+        benchmark::DoNotOptimize(surface.Pixels().data());
+    }
+    row.fast = total / static_cast<double>(bench.iterations());
+    row.evaluated = stats.evaluated;
+    row.threads = stats.threads;
+    bench.counters["literal_ms"] = row.literal.seconds * 1e3;
+    bench.counters["fast_ms"] = row.fast * 1e3;
+    bench.counters["ratio"] = row.literal.seconds / row.fast;
+    bench.counters["threads"] = stats.threads;
+    bench.SetLabel(row.literal.extrapolated ? "literal extrapolated from " + std::to_string(row.literal.measured) +
+                                                  " of " + std::to_string(row.literal.samples) + " samples"
+                                            : "literal measured whole");
+}
+
+void PrintTable()
+{
+    std::printf("\nSweep, literal against fast, %u usable cores\n", UsableCores());
+    std::printf("%-48s %14s %-22s %10s %10s %7s %12s\n", "scenario", "literal ms", "literal measured", "fast ms",
+                "ratio", "threads", "on surface");
+    for (const std::string& name : Order()) {
+        const Row& r = Rows()[name];
+        char how[64];
+        if (r.literal.extrapolated)
+            std::snprintf(how, sizeof how, "extrapolated %.1e", static_cast<double>(r.literal.measured));
+        else
+            std::snprintf(how, sizeof how, "whole");
+        std::printf("%-48s %14.1f %-22s %10.3f %10.0f %7u %12lld\n", name.c_str(), r.literal.seconds * 1e3, how,
+                    r.fast * 1e3, r.literal.seconds / r.fast, r.threads, r.evaluated);
+    }
+    std::printf("(literal: the literal sweep that drops off-plot samples; \"extrapolated N\": timed on its first N "
+                "samples and scaled by its whole sample count)\n");
+}
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    SetFloatEnvironment();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    for (std::int32_t zoom : {1, 6, 10, 100, 10000, 1000000, 429496729})
+        for (Command command : {Command::ApprossimaPoints, Command::ApprossimaPreset, Command::Disegna}) {
+            const Scenario s{command, zoom};
+            benchmark::RegisterBenchmark(s.Name().c_str(), BenchSweep, s)->UseRealTime()->Unit(benchmark::kMillisecond);
+        }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    PrintTable();
+    return 0;
+}
