@@ -27,7 +27,7 @@ PreparedLagrange::PreparedLagrange(const PlotState& state) : count_(state.PointC
             const Extended denominator = Extended(abscissae_[i]) - abscissae_[j];
             if (i != j && denominator == 0.0L)
                 return;
-            denominators_[i * n + j] = denominator;
+            denominators_[j * n + i] = denominator;
         }
     usable_ = true;
 }
@@ -51,31 +51,40 @@ void PreparedLagrange::FiniteValues(const double* x, double* y) const
         return;
     }
     const int n = count_;
-    Extended differences[PointCapacity][Lanes];
-    for (int j = 0; j < n; ++j)
+    // Each basis chain takes its factors in increasing j, as LagrangeValue
+    // does; taking factor j of every chain before factor j + 1 of any keeps
+    // x - PointX[j] in registers and leaves n * Lanes independent divisions
+    // in flight.
+    double basis[PointCapacity][Lanes];
+    for (int i = 0; i < n; ++i)
         for (int k = 0; k < Lanes; ++k)
-            differences[j][k] = Extended(x[k]) - abscissae_[j];
-
+            basis[i][k] = 1.0;
+    for (int j = 0; j < n; ++j) {
+        const Extended d0 = Extended(x[0]) - abscissae_[j];
+        const Extended d1 = Extended(x[1]) - abscissae_[j];
+        const Extended d2 = Extended(x[2]) - abscissae_[j];
+        const Extended d3 = Extended(x[3]) - abscissae_[j];
+        const Extended* denominators = &denominators_[static_cast<std::size_t>(j) * n];
+        const auto factor = [&](int i) {
+            const Extended denominator = denominators[i];
+            double* b = basis[i];
+            b[0] = static_cast<double>((d0 * b[0]) / denominator);
+            b[1] = static_cast<double>((d1 * b[1]) / denominator);
+            b[2] = static_cast<double>((d2 * b[2]) / denominator);
+            b[3] = static_cast<double>((d3 * b[3]) / denominator);
+        };
+        for (int i = 0; i < j; ++i)
+            factor(i);
+        for (int i = j + 1; i < n; ++i)
+            factor(i);
+    }
     double sum[Lanes];
     for (int k = 0; k < Lanes; ++k)
         sum[k] = 0.0;
     for (int i = 0; i < n; ++i) {
-        double basis[Lanes];
-        for (int k = 0; k < Lanes; ++k)
-            basis[k] = 1.0;
-        const Extended* denominators = &denominators_[static_cast<std::size_t>(i) * n];
-        const auto factor = [&](int j) {
-            const Extended denominator = denominators[j];
-            for (int k = 0; k < Lanes; ++k)
-                basis[k] = static_cast<double>((differences[j][k] * basis[k]) / denominator);
-        };
-        for (int j = 0; j < i; ++j)
-            factor(j);
-        for (int j = i + 1; j < n; ++j)
-            factor(j);
         const Extended ordinate = ordinates_[i];
         for (int k = 0; k < Lanes; ++k)
-            sum[k] = static_cast<double>(ordinate * basis[k] + sum[k]);
+            sum[k] = static_cast<double>(ordinate * basis[i][k] + sum[k]);
     }
     for (int k = 0; k < Lanes; ++k)
         y[k] = std::isfinite(sum[k]) ? sum[k] : kAsk;

@@ -15,7 +15,7 @@
 class PreparedLagrange {
 public:
     // How many abscissae FiniteValues takes at once.
-    static constexpr int Lanes = 4;
+    static constexpr int Lanes = 4;  // as written out in FiniteValues
 
     // Raises nothing of the table: an error of the preset function, like any
     // other unusual table (a non-finite entry, a repeated abscissa), only
@@ -35,5 +35,5 @@ private:
     bool usable_ = false;  // false: FiniteValues answers NaN throughout
     std::vector<double> abscissae_;
     std::vector<double> ordinates_;
-    std::vector<Extended> denominators_;  // [i * count_ + j] = PointX[i] - PointX[j]
+    std::vector<Extended> denominators_;  // [j * count_ + i] = PointX[i] - PointX[j]
 };

@@ -24,8 +24,9 @@ constexpr std::size_t kBatchSize = std::size_t{1} << 16;
 constexpr std::size_t kChunkSize = 32;
 // Basis steps worth a thread of their own (some tenths of a millisecond).
 constexpr long long kStepsPerThread = 100000;
-// A sine weighs about as much as this many basis steps.
-constexpr long long kStepsPerSine = 16;
+// A sine and the rounding of its row and column weigh about as much as this
+// many basis steps.
+constexpr long long kStepsPerSine = 256;
 
 // What one sample does to the surface.
 struct Dot {
@@ -210,13 +211,16 @@ SweepStats SweepCurveWithStats(PlotSurface& surface, const PlotState& state, Cur
     };
 
     double x = AdvanceAbscissa(range.start, AbscissaStep, range.bound, entered);
-    if (!BeforeBound(x, range.bound) || left(x))
+    // The first sample past the columns, or the first not before the bound:
+    // the samples before it, from x on, are the ones on the surface.
+    const double end = AdvanceAbscissa(x, AbscissaStep, range.bound, left);
+    if (!(x < end))
         return stats;
     BatchPlotter plotter(state, curve);
     std::vector<double> samples;
-    while (BeforeBound(x, range.bound) && !left(x)) {
+    while (x < end) {
         samples.clear();
-        for (; samples.size() < kBatchSize && BeforeBound(x, range.bound) && !left(x); x = NextAbscissa(x))
+        for (; samples.size() < kBatchSize && x < end; x = NextAbscissa(x))
             samples.push_back(x);
         stats.evaluated += static_cast<long long>(samples.size());
         plotter.Plot(surface, samples);
