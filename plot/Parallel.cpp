@@ -1,6 +1,6 @@
 #include "Parallel.h"
 
-#include <system_error>
+#include <exception>
 #include <thread>
 #include <vector>
 
@@ -30,13 +30,14 @@ void RunInParallel(unsigned parts, const std::function<void(unsigned)>& work)
 {
     std::vector<std::thread> threads;
     unsigned inlineFrom = parts == 0 ? 0 : parts - 1;
-    for (unsigned part = 0; part + 1 < parts; ++part) {
+    threads.reserve(inlineFrom);
+    for (unsigned part = 0; part < inlineFrom; ++part) {
         try {
             threads.emplace_back([&work, part] {
                 SetFloatEnvironment();
                 work(part);
             });
-        } catch (const std::system_error&) {
+        } catch (const std::exception&) {
             inlineFrom = part;  // no more threads to be had: the rest runs here
             break;
         }

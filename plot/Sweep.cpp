@@ -116,6 +116,7 @@ private:
         const std::vector<double>& x = *samples_;
         const std::size_t chunk = begin / kChunkSize;
         for (std::size_t sample = begin; sample < end; sample += PreparedLagrange::Lanes) {
+            failures_[chunk].sample = sample;
             const std::size_t lanes = std::min<std::size_t>(PreparedLagrange::Lanes, end - sample);
             double y[PreparedLagrange::Lanes];
             bool known[PreparedLagrange::Lanes] = {};
