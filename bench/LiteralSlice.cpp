@@ -14,11 +14,11 @@ bool FitsInt32(std::int64_t v)
 }  // namespace
 
 // Line for line the body of the literal sweep in tests/support/SweepOracle.cpp.
-long long LiteralSlice(PlotSurface& surface, const PlotState& state, Curve curve, long long count)
+long long LiteralSlice(PlotSurface& surface, const PlotState& state, Curve curve, double from, long long count)
 {
     const SweepRange range = SweepRangeFor(state.Zoom);
     long long samples = 0;
-    double x = range.start;
+    double x = from;
     while (static_cast<long double>(range.bound) > x && samples < count) {
         ++samples;
         try {

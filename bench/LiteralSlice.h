@@ -5,7 +5,8 @@
 #include "PlotState.h"
 #include "PlotSurface.h"
 
-// Does to the first `count` samples (fewer if the sweep has fewer) what
-// LiteralSweep(..., OracleFaults::DropSample) does to them; returns how many
-// it did, or stops early, like it, at an error that ends the sweep.
-long long LiteralSlice(PlotSurface& surface, const PlotState& state, Curve curve, long long count);
+// Does to `count` samples from the sample `from` on (fewer if the bound comes
+// first) what LiteralSweep(..., OracleFaults::DropSample) does to them;
+// returns how many it did, or stops early, like it, at an error that ends
+// the sweep.
+long long LiteralSlice(PlotSurface& surface, const PlotState& state, Curve curve, double from, long long count);

@@ -1,7 +1,8 @@
 // The sweep against the literal one, in the same run: for each scenario the
-// literal sweep's time (measured whole, or on a contiguous slice of its
-// samples and extrapolated by their count where the whole would run for
-// minutes or hours), the fast sweep's time, their ratio and the threads used.
+// literal sweep's time (measured whole, or, where the whole would run for
+// minutes or hours, on contiguous slices of its samples spread over it and
+// extrapolated by its sample count), the fast sweep's time, their ratio and
+// the threads used.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "AbscissaSkip.h"
 #include "FloatEnv.h"
 #include "LiteralSlice.h"
 #include "Mapping.h"
@@ -23,10 +25,13 @@
 namespace {
 using Clock = std::chrono::steady_clock;
 
-// The literal sweep is run whole when that takes at most this long.
-constexpr double kWholeBudget = 4.0;
-// Otherwise a slice of about this long is timed.
+// The literal sweep is run whole when that takes at most this long (seconds;
+// --literal_whole_budget=S to change it, e.g. to check an extrapolation).
+double wholeBudget = 4.0;
+// Otherwise slices of it, together about this long, are timed, spread evenly
+// over the sweep.
 constexpr double kSliceBudget = 1.5;
+constexpr int kSlices = 32;
 
 enum class Command { ApprossimaPoints, ApprossimaPreset, Disegna };
 
@@ -85,22 +90,39 @@ struct LiteralTiming {
     bool extrapolated = false;
 };
 
+// The sample at about index k of the sweep, exactly one of its abscissae.
+double SampleNear(const PlotState& state, long long k)
+{
+    const SweepRange range = SweepRangeFor(state.Zoom);
+    const double target = range.start + 0.01 * static_cast<double>(k);
+    return AdvanceAbscissa(range.start, AbscissaStep, range.bound, [target](double x) { return x >= target; });
+}
+
 LiteralTiming TimeLiteral(const Scenario& s)
 {
     const PlotState state = StateFor(s);
     MemorySurface surface(state.BoxWidth, state.BoxHeight, clWhite);
+    const Curve curve = s.SweptCurve();
+    const double start = SweepRangeFor(s.zoom).start;
     LiteralTiming timing;
     timing.samples = SampleCount(s.zoom);
     const long long probe = std::min(timing.samples, 2000LL);
-    const double perSample = Seconds([&] { LiteralSlice(surface, state, s.SweptCurve(), probe); }) / probe;
-    if (perSample * timing.samples <= kWholeBudget) {
+    const double perSample = Seconds([&] { LiteralSlice(surface, state, curve, start, probe); }) / probe;
+    if (perSample * timing.samples <= wholeBudget) {
         timing.measured = timing.samples;
-        timing.seconds = Seconds([&] { LiteralSweep(surface, state, s.SweptCurve(), OracleFaults::DropSample); });
+        timing.seconds = Seconds([&] { LiteralSweep(surface, state, curve, OracleFaults::DropSample); });
         return timing;
     }
-    timing.measured = std::min(timing.samples, static_cast<long long>(kSliceBudget / perSample) + probe);
-    const double slice = Seconds([&] { LiteralSlice(surface, state, s.SweptCurve(), timing.measured); });
-    timing.seconds = slice / timing.measured * timing.samples;
+    // A sample costs more the nearer it lies to the points (far out the
+    // polynomial overflows early), so the slices are spread over the sweep.
+    const long long perSlice =
+        std::max(static_cast<long long>(kSliceBudget / perSample) / kSlices, 100LL);
+    double seconds = 0;
+    for (int k = 0; k < kSlices; ++k) {
+        const double from = SampleNear(state, (2 * k + 1) * (timing.samples / (2 * kSlices)));
+        seconds += Seconds([&] { timing.measured += LiteralSlice(surface, state, curve, from, perSlice); });
+    }
+    timing.seconds = seconds / static_cast<double>(timing.measured) * static_cast<double>(timing.samples);
     timing.extrapolated = true;
     return timing;
 }
@@ -147,8 +169,9 @@ void BenchSweep(benchmark::State& bench, Scenario s)
     bench.counters["fast_ms"] = row.fast * 1e3;
     bench.counters["ratio"] = row.literal.seconds / row.fast;
     bench.counters["threads"] = stats.threads;
-    bench.SetLabel(row.literal.extrapolated ? "literal extrapolated from " + std::to_string(row.literal.measured) +
-                                                  " of " + std::to_string(row.literal.samples) + " samples"
+    bench.SetLabel(row.literal.extrapolated ? "literal extrapolated from " + std::to_string(kSlices) + " slices, " +
+                                                  std::to_string(row.literal.measured) + " of " +
+                                                  std::to_string(row.literal.samples) + " samples"
                                             : "literal measured whole");
 }
 
@@ -167,14 +190,24 @@ void PrintTable()
         std::printf("%-48s %14.1f %-22s %10.3f %10.0f %7u %12lld\n", name.c_str(), r.literal.seconds * 1e3, how,
                     r.fast * 1e3, r.literal.seconds / r.fast, r.threads, r.evaluated);
     }
-    std::printf("(literal: the literal sweep that drops off-plot samples; \"extrapolated N\": timed on its first N "
-                "samples and scaled by its whole sample count)\n");
+    std::printf("(literal: the literal sweep that drops off-plot samples; \"extrapolated N\": timed on N of its "
+                "samples, in %d contiguous slices spread evenly over it, and scaled by its whole sample count)\n",
+                kSlices);
 }
 }  // namespace
 
 int main(int argc, char** argv)
 {
     SetFloatEnvironment();
+    const std::string budgetFlag = "--literal_whole_budget=";
+    int kept = 1;
+    for (int a = 1; a < argc; ++a) {
+        if (std::string(argv[a]).rfind(budgetFlag, 0) == 0)
+            wholeBudget = std::stod(argv[a] + budgetFlag.size());
+        else
+            argv[kept++] = argv[a];
+    }
+    argc = kept;
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
