@@ -8,8 +8,9 @@ run_packages=(
   qt6-base-dev libgl-dev
   fonts-liberation
 )
-# Building the Debian package: dpkg-shlibdeps finds the libraries' packages.
-package_packages=(dpkg-dev)
+# Building the Debian package: dpkg-shlibdeps finds the libraries' packages,
+# and CPack needs file(1) to find the binaries it runs it on.
+package_packages=(dpkg-dev file)
 # The package's test also validates its entries and reads the window's icon.
 test_packages=(
   "${package_packages[@]}"
