@@ -27,7 +27,6 @@ constexpr int H = 345;
 constexpr TColor kBackground = 0x01000000;  // no colour of the plot has this bit
 constexpr std::uint32_t kSeed = 20240611;
 constexpr std::int32_t kMaxZoom = std::numeric_limits<std::int32_t>::max();
-constexpr std::int32_t kMinZoom = std::numeric_limits<std::int32_t>::min();
 
 // ---------------------------------------------------------------------------
 // Abscissae
@@ -43,6 +42,12 @@ struct Walk {
     std::optional<double> firstPastColumns;
     std::optional<double> end;  // the first abscissa not before the bound
 };
+
+long long SampleCount(std::int32_t zoom)
+{
+    const SweepRange range = SweepRangeFor(zoom);
+    return range.bound > range.start ? 100LL * (static_cast<long long>(range.bound) - range.start) + 1 : 0;
+}
 
 std::int64_t ColumnAt(const PlotState& state, double x)
 {
@@ -172,7 +177,9 @@ std::vector<double> ThresholdsWithin(double low, double high, std::mt19937_64& r
 TEST(AbscissaSkip, MatchesSteppingThroughEverySweep)
 {
     std::mt19937_64 random(kSeed);
-    std::vector<std::int32_t> zooms = {1, 2, 3, 6, 7, 10, 37, 100, 1000, 10000, 65536,
+    std::vector<std::int32_t> zooms = {1, 2, 3, 6, 7, 10, 37, 100, 1000, 1023, 1024, 1025, 8192, 10000, 65536,
+                                       // no samples at all
+                                       0, -1, -10, 429496730, -429496729, std::numeric_limits<std::int32_t>::min(),
                                        // fivefold wraps to a short range, at either sign of the zoom
                                        858993460, 858993461, 1717986919, -858993459, -858993458, -1717986918};
     std::uniform_real_distribution<double> exponent(0.0, 5.0);
@@ -180,8 +187,7 @@ TEST(AbscissaSkip, MatchesSteppingThroughEverySweep)
         zooms.push_back(static_cast<std::int32_t>(std::pow(10.0, exponent(random))));
     for (std::int32_t zoom : zooms) {
         const SweepRange range = SweepRangeFor(zoom);
-        ASSERT_LE(std::abs(static_cast<double>(range.bound) - range.start), 1.1e7)
-            << "zoom " << zoom << " would step for too long";
+        ASSERT_LE(SampleCount(zoom), 200'000'000) << "zoom " << zoom << " would step for too long";
         const PlotState state = DesignState(zoom);
         ExpectSkipsMatchStepping(range.start, AbscissaStep, range.bound,
                                  ThresholdsWithin(range.start, range.bound, random, 300), state,
@@ -312,12 +318,6 @@ struct Scenario {
         return text.str();
     }
 };
-
-long long SampleCount(std::int32_t zoom)
-{
-    const SweepRange range = SweepRangeFor(zoom);
-    return range.bound > range.start ? 100LL * (static_cast<long long>(range.bound) - range.start) + 1 : 0;
-}
 
 // Points entered as a user would: clicks at pixels, converted at the zoom in
 // force then, abscissae that repeat refused.
