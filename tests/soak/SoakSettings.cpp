@@ -9,7 +9,7 @@
 namespace {
 
 const std::vector<std::uint64_t> DefaultSeeds = {1, 2, 3, 4};
-constexpr int DefaultActions = 2500;
+constexpr int DefaultActions = 2000;
 constexpr int DefaultApprossima = 200;
 
 [[noreturn]] void BadSetting(const char* name, std::string_view value)

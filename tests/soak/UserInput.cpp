@@ -28,20 +28,31 @@ void CommitText(QWidget* field, const QString& text)
     QApplication::sendEvent(field, &event);
 }
 
+std::optional<Delivery> DeliveryFor(const QWidget* widget, Delivery wanted, std::initializer_list<QPoint> points)
+{
+    const auto fits = [&](Delivery delivery) {
+        for (const QPoint at : points)
+            if ((delivery == Delivery::Widget ? at : widget->mapTo(widget->window(), at)).isNull())
+                return false;
+        return true;
+    };
+    const Delivery other = wanted == Delivery::Widget ? Delivery::Window : Delivery::Widget;
+    if (fits(wanted))
+        return wanted;
+    if (fits(other))
+        return other;
+    return std::nullopt;
+}
+
 namespace {
 void Send(QTest::MouseAction action, QWidget* widget, Qt::MouseButton button, Qt::KeyboardModifiers modifiers,
           QPoint at, Delivery delivery)
 {
     QWidget* window = widget->window();
-    const QPoint inWindow = widget->mapTo(window, at);
-    // Qt Test moves an event at (0, 0) to the middle of its target; such a
-    // point goes the other way, where it is not (0, 0).
-    if (delivery == Delivery::Widget ? at.isNull() : inWindow.isNull())
-        delivery = delivery == Delivery::Widget ? Delivery::Window : Delivery::Widget;
     if (delivery == Delivery::Widget)
         QTest::mouseEvent(action, widget, button, modifiers, at);
     else
-        QTest::mouseEvent(action, window->windowHandle(), button, modifiers, inWindow);
+        QTest::mouseEvent(action, window->windowHandle(), button, modifiers, widget->mapTo(window, at));
 }
 }  // namespace
 

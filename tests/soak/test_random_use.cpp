@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <deque>
@@ -24,6 +25,9 @@
 #include "Convert.h"
 #include "FieldTexts.h"
 #include "Mapping.h"
+#include "Plotting.h"
+#include "SweepOracle.h"
+#include "SweepRange.h"
 #include "QtAccess.h"
 #include "SoakSettings.h"
 #include "UserInput.h"
@@ -114,12 +118,34 @@ void DropOutsideWindowWarnings(QtMsgType type, const QMessageLogContext& context
     PreviousMessageHandler(type, context, message);
 }
 
+// Whether the sweep written out plainly, sample by sample over the whole
+// range, is quick enough to be the reference for this sweep (some
+// milliseconds): samples times the work of each.
+constexpr double LiteralBudget = 5e5;
+
+bool LiteralSweepIsQuick(const PlotState& state, Curve curve)
+{
+    const SweepRange range = SweepRangeFor(state.Zoom);
+    if (range.bound <= range.start)
+        return true;
+    const double samples = (static_cast<double>(range.bound) - range.start) / 0.01;
+    const double work = curve == Curve::Preset ? 1.0 : std::max(1.0, 1.0 * state.PointCount * state.PointCount);
+    return samples * work <= LiteralBudget;
+}
+
 // What must hold after an action, beyond what always holds.
 struct Expectation {
-    std::vector<std::string> errors;   // exactly these, in this order
-    bool sweep = false;                // a sweep ran: it may end in one of the maths errors
-    std::optional<std::int32_t> zoom;  // Plot.Zoom afterwards
-    std::optional<QImage> picture;     // the canvas afterwards, when nothing may be drawn
+    std::vector<std::string> errors;  // exactly these, in this order
+    bool sweep = false;               // a sweep ran: it may end in one of the maths errors
+    std::int32_t zoom = 0;            // Plot.Zoom afterwards
+    std::array<std::int32_t, 3> colour{};  // Red, Green and Blue afterwards ...
+    bool randomColour = false;             // ... or each one that Random(255) gives
+    std::optional<QImage> picture;         // the canvas afterwards, when nothing may be drawn
+    // The canvas before the sweep and the curve swept: afterwards the canvas
+    // holds what the sweep, written out plainly where that is quick enough,
+    // draws on such a surface with the state it left.
+    std::optional<MemorySurface> sweptOnto;
+    Curve curve = Curve::Preset;
     bool emptyPlot = false;            // the canvas afterwards is the empty plot
     const TEdit* field = nullptr;      // a field whose text is known afterwards ...
     std::string fieldText;             // ... and that text
@@ -172,9 +198,13 @@ protected:
     QPoint ReleasePoint(QPoint press);
     Qt::MouseButton AnyButton();
     Qt::KeyboardModifiers AnyModifiers();
-    Delivery AnyDelivery() { return Chance(0.5) ? Delivery::Widget : Delivery::Window; }
+    std::optional<Delivery> AnyDelivery(std::initializer_list<QPoint> points)
+    {
+        return DeliveryFor(Box(), Chance(0.5) ? Delivery::Widget : Delivery::Window, points);
+    }
     QWidget* Box() const { return WidgetOf(*form->PaintBox1); }
     std::string StateText() const;
+    MemorySurface CanvasCopy() const;
 
     SoakRandom random;
     // What the window must show.
@@ -188,6 +218,7 @@ protected:
     // For the summary.
     std::map<std::string, int> errorCounts;
     int sweeps = 0;
+    mutable int literalSweeps = 0;  // sweeps checked against the plain one
     int fullTables = 0;
 };
 
@@ -248,6 +279,16 @@ std::string RandomUse::StateText() const
            (Plot.PresetMode ? "preset" : "points") + " mode";
 }
 
+MemorySurface RandomUse::CanvasCopy() const
+{
+    const TCanvas& canvas = *form->PaintBox1->Canvas();
+    MemorySurface copy(canvas.Width(), canvas.Height());
+    for (int y = 0; y < canvas.Height(); ++y)
+        for (int x = 0; x < canvas.Width(); ++x)
+            copy.SetPixel(x, y, canvas.Pixel(x, y));
+    return copy;
+}
+
 void RandomUse::ExpectRelease(QPoint at, Expectation& expected)
 {
     if (at.x() >= 0 && at.x() < form->PaintBox1->Width())
@@ -270,17 +311,21 @@ void RandomUse::ExpectRelease(QPoint at, Expectation& expected)
 Action RandomUse::Release(Expectation& expected)
 {
     const QPoint press = PointOnPlot();
-    const QPoint release = ReleasePoint(press);
+    QPoint release = ReleasePoint(press);
+    std::optional<Delivery> delivery = AnyDelivery({press, release});
+    while (!delivery) {
+        release = ReleasePoint(press);
+        delivery = AnyDelivery({press, release});
+    }
     const Qt::MouseButton button = AnyButton();
     const Qt::KeyboardModifiers modifiers = AnyModifiers();
-    const Delivery delivery = AnyDelivery();
     ExpectRelease(release, expected);
     std::string description = std::string(ButtonName(button)) + ModifiersText(modifiers) + " press at " +
                               PointText(press) + ", release at " + PointText(release) + " (to the " +
-                              (delivery == Delivery::Widget ? "paint box" : "window") + ", " + StateText() + ")";
+                              (*delivery == Delivery::Widget ? "paint box" : "window") + ", " + StateText() + ")";
     return {description, [=, this] {
-                MousePress(Box(), button, modifiers, press, delivery);
-                MouseRelease(Box(), button, modifiers, release, delivery);
+                MousePress(Box(), button, modifiers, press, *delivery);
+                MouseRelease(Box(), button, modifiers, release, *delivery);
             }};
 }
 
@@ -293,9 +338,14 @@ Action RandomUse::Chord(Expectation& expected)
         second = AnyButton();
     const QPoint press = PointOnPlot();
     const QPoint secondPress = Chance(0.5) ? press : PointOnPlot();
-    const QPoint secondRelease = ReleasePoint(secondPress);
-    const QPoint firstRelease = ReleasePoint(press);
-    const Delivery delivery = AnyDelivery();
+    QPoint secondRelease = ReleasePoint(secondPress);
+    QPoint firstRelease = ReleasePoint(press);
+    std::optional<Delivery> delivery = AnyDelivery({press, secondPress, secondRelease, firstRelease});
+    while (!delivery) {
+        secondRelease = ReleasePoint(secondPress);
+        firstRelease = ReleasePoint(press);
+        delivery = AnyDelivery({press, secondPress, secondRelease, firstRelease});
+    }
     ExpectRelease(secondRelease, expected);
     ExpectRelease(firstRelease, expected);
     std::string description = std::string(ButtonName(first)) + " press at " + PointText(press) + ", " +
@@ -303,10 +353,10 @@ Action RandomUse::Chord(Expectation& expected)
                               " release at " + PointText(secondRelease) + ", " + ButtonName(first) + " release at " +
                               PointText(firstRelease) + " (" + StateText() + ")";
     return {description, [=, this] {
-                MousePress(Box(), first, {}, press, delivery);
-                MousePress(Box(), second, {}, secondPress, delivery);
-                MouseRelease(Box(), second, {}, secondRelease, delivery);
-                MouseRelease(Box(), first, {}, firstRelease, delivery);
+                MousePress(Box(), first, {}, press, *delivery);
+                MousePress(Box(), second, {}, secondPress, *delivery);
+                MouseRelease(Box(), second, {}, secondRelease, *delivery);
+                MouseRelease(Box(), first, {}, firstRelease, *delivery);
             }};
 }
 
@@ -383,7 +433,6 @@ Action RandomUse::EditField(Expectation& expected)
 bool RandomUse::ExpectZoomRead(Expectation& expected)
 {
     const std::string zoom = form->Edit3->Text();
-    expected.zoom = Plot.Zoom;
     if (zoom.empty())
         return true;
     if (!IsInteger(zoom)) {
@@ -400,39 +449,43 @@ Action RandomUse::ClickButton(TButton* button, Expectation& expected)
                                     Quoted(form->Edit3->Text()) + ", colour fields " + Quoted(form->Edit4->Text()) +
                                     " " + Quoted(form->Edit5->Text()) + " " + Quoted(form->Edit6->Text()) + ", " +
                                     StateText() + ")";
-    const auto nothingDrawn = [&] { expected.picture = ImageOf(*form->PaintBox1->Canvas()); };
+    const auto sweepOrNot = [&](Curve curve) {
+        if (expected.sweep) {
+            ++sweeps;
+            expected.sweptOnto = CanvasCopy();
+            expected.curve = curve;
+        } else {
+            expected.picture = ImageOf(*form->PaintBox1->Canvas());
+        }
+    };
     if (button == form->Button1) {
         expected.sweep = ExpectZoomRead(expected);
         const std::string colours[] = {form->Edit4->Text(), form->Edit5->Text(), form->Edit6->Text()};
+        // Read in order while they hold integers; one that does not stops
+        // the command, the ones before it stored.
         if (expected.sweep && std::none_of(std::begin(colours), std::end(colours), [](auto& c) { return c.empty(); }))
-            for (const std::string& colour : colours)
-                if (!IsInteger(colour)) {
-                    expected.errors.push_back(ConversionError(colour));
+            for (std::size_t i = 0; i < 3 && expected.sweep; ++i) {
+                if (IsInteger(colours[i])) {
+                    expected.colour[i] = StrToInt(colours[i]);
+                } else {
+                    expected.errors.push_back(ConversionError(colours[i]));
                     expected.sweep = false;
-                    break;
                 }
-        if (!expected.sweep)
-            nothingDrawn();
+            }
+        sweepOrNot(Curve::Preset);
     } else if (button == form->Button2) {
-        if (Plot.PointCount == 0) {
-            expected.zoom = Plot.Zoom;
-            nothingDrawn();
-        } else {
-            expected.sweep = ExpectZoomRead(expected);
-            if (!expected.sweep)
-                nothingDrawn();
-        }
+        // Nothing at all without points; the zoom is read first, then the
+        // colour drawn.
+        expected.sweep = Plot.PointCount > 0 && ExpectZoomRead(expected);
+        expected.randomColour = expected.sweep;
+        sweepOrNot(Curve::Lagrange);
     } else if (button == form->Button3) {
         points.clear();
         degreeTyped = false;
-        expected.zoom = Plot.Zoom;
         expected.emptyPlot = true;
     } else {
         presetMode = !presetMode;
-        expected.zoom = Plot.Zoom;
     }
-    if (expected.sweep)
-        ++sweeps;
     return {description, [button] { QTest::mouseClick(WidgetOf(*button), Qt::LeftButton); }};
 }
 
@@ -442,7 +495,6 @@ Action RandomUse::OtherButtonOnButton(Expectation& expected)
     TButton* const buttons[] = {form->Button1, form->Button2, form->Button3, form->Button4};
     TButton* const button = buttons[Below(4)];
     const Qt::MouseButton mouse = Chance(0.5) ? Qt::RightButton : Qt::MiddleButton;
-    expected.zoom = Plot.Zoom;
     expected.picture = ImageOf(*form->PaintBox1->Canvas());
     return {std::string(ButtonName(mouse)) + " click on " + button->Name(),
             [=] { QTest::mouseClick(WidgetOf(*button), mouse); }};
@@ -467,7 +519,6 @@ Action RandomUse::DoubleClick(Expectation& expected)
 // its size and its picture.
 Action RandomUse::ReshapeWindow(Expectation& expected)
 {
-    expected.zoom = Plot.Zoom;
     expected.picture = ImageOf(*form->PaintBox1->Canvas());
     QWidget* const window = WidgetOf(*form);
     if (Chance(0.2))
@@ -483,6 +534,9 @@ Action RandomUse::ReshapeWindow(Expectation& expected)
 
 Action RandomUse::NextAction(Expectation& expected)
 {
+    // Only Disegna and Approssima change these.
+    expected.zoom = Plot.Zoom;
+    expected.colour = {Plot.Red, Plot.Green, Plot.Blue};
     // Out of a thousand.
     const int roll = Below(1000);
     if (roll < 400)
@@ -567,13 +621,48 @@ Action RandomUse::NextAction(Expectation& expected)
     if (form->Button4->Caption() != caption)
         return ::testing::AssertionFailure() << "Button4 reads " << Quoted(form->Button4->Caption()) << " in the "
                                              << (presetMode ? "preset" : "points") << " mode";
-    if (expected.zoom && Plot.Zoom != *expected.zoom)
-        return ::testing::AssertionFailure() << "the zoom is " << Plot.Zoom << ", not " << *expected.zoom;
+    if (Plot.Zoom != expected.zoom)
+        return ::testing::AssertionFailure() << "the zoom is " << Plot.Zoom << ", not " << expected.zoom;
+    const std::array<std::int32_t, 3> colour = {Plot.Red, Plot.Green, Plot.Blue};
+    const bool colourRight = expected.randomColour
+                                 ? std::all_of(colour.begin(), colour.end(), [](auto c) { return 0 <= c && c <= 254; })
+                                 : colour == expected.colour;
+    if (!colourRight)
+        return ::testing::AssertionFailure() << "the colour is " << colour[0] << ", " << colour[1] << ", " << colour[2]
+                                             << (expected.randomColour ? "" : ", not ")
+                                             << (expected.randomColour ? ", not three of Random(255)"
+                                                                       : std::to_string(expected.colour[0]) + ", " +
+                                                                             std::to_string(expected.colour[1]) + ", " +
+                                                                             std::to_string(expected.colour[2]));
     if (expected.field && expected.field->Text() != expected.fieldText)
         return ::testing::AssertionFailure() << expected.field->Name() << " holds " << Quoted(expected.field->Text())
                                              << ", not " << Quoted(expected.fieldText);
     if (expected.picture && ImageOf(*form->PaintBox1->Canvas()) != *expected.picture)
         return ::testing::AssertionFailure() << "the plot was drawn on";
+    if (expected.sweptOnto) {
+        MemorySurface drawn = *expected.sweptOnto;
+        const bool literal = LiteralSweepIsQuick(Plot, expected.curve);
+        if (literal) {
+            ++literalSweeps;
+            const OracleResult result = LiteralSweep(drawn, Plot, expected.curve, OracleFaults::DropSample);
+            const std::vector<std::string> ended =
+                result.completed ? std::vector<std::string>{} : std::vector<std::string>{result.error + "."};
+            if (reported != ended)
+                return ::testing::AssertionFailure() << "the sweep written out plainly "
+                                                     << (result.completed ? "ends without an error"
+                                                                          : "ends with " + Quoted(result.error));
+        } else {
+            try {
+                SweepCurve(drawn, Plot, expected.curve);
+            } catch (const Exception&) {
+                // It ended as the window's did, with the pixels before the error.
+            }
+        }
+        if (auto same = CanvasMatches(drawn); !same)
+            return ::testing::AssertionFailure() << "the plot is not what the sweep "
+                                                 << (literal ? "written out plainly " : "") << "draws: "
+                                                 << same.message();
+    }
     if (expected.emptyPlot) {
         if (auto empty = CanvasMatches(EmptyPlot()); !empty)
             return ::testing::AssertionFailure() << "after Cancella the plot is not empty: " << empty.message();
@@ -601,7 +690,11 @@ TEST_P(RandomUse, KeepsTheWindowConsistent)
 
     random.seed(seed);
     OpenWindow();
-    ASSERT_TRUE(Consistent({}, 0));
+    // As the window starts: zoom 10, the colour 100, 20, 70, no points.
+    Expectation start;
+    start.zoom = 10;
+    start.colour = {100, 20, 70};
+    ASSERT_TRUE(Consistent(start, 0));
 
     using Clock = std::chrono::steady_clock;
     Clock::duration slowest{};
@@ -638,7 +731,7 @@ TEST_P(RandomUse, KeepsTheWindowConsistent)
             recent.pop_front();
     }
 
-    std::cout << "seed " << seed << ": " << actions << " actions, " << sweeps << " sweeps, the table full "
+    std::cout << "seed " << seed << ": " << actions << " actions, " << sweeps << " sweeps (" << literalSweeps << " against the sweep written out plainly), the table full "
               << fullTables << " times; slowest action "
               << std::chrono::duration<double, std::milli>(slowest).count() << " ms: " << slowestAction << "\n";
     for (const auto& [text, n] : errorCounts)
