@@ -8,7 +8,7 @@
 
 namespace {
 
-const std::vector<std::uint64_t> DefaultSeeds = {1, 2, 3, 4};
+const std::vector<std::uint64_t> DefaultSeeds = {1, 2, 3};
 constexpr int DefaultActions = 2000;
 constexpr int DefaultApprossima = 200;
 

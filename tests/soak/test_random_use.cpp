@@ -26,10 +26,10 @@
 #include "FieldTexts.h"
 #include "Mapping.h"
 #include "Plotting.h"
-#include "SweepOracle.h"
-#include "SweepRange.h"
 #include "QtAccess.h"
 #include "SoakSettings.h"
+#include "SweepOracle.h"
+#include "SweepRange.h"
 #include "UserInput.h"
 #include "WindowFixture.h"
 
@@ -135,9 +135,9 @@ bool LiteralSweepIsQuick(const PlotState& state, Curve curve)
 
 // What must hold after an action, beyond what always holds.
 struct Expectation {
-    std::vector<std::string> errors;  // exactly these, in this order
-    bool sweep = false;               // a sweep ran: it may end in one of the maths errors
-    std::int32_t zoom = 0;            // Plot.Zoom afterwards
+    std::vector<std::string> errors;       // exactly these, in this order
+    bool sweep = false;                    // a sweep ran: it may end in one of the maths errors
+    std::int32_t zoom = 0;                 // Plot.Zoom afterwards
     std::array<std::int32_t, 3> colour{};  // Red, Green and Blue afterwards ...
     bool randomColour = false;             // ... or each one that Random(255) gives
     std::optional<QImage> picture;         // the canvas afterwards, when nothing may be drawn
@@ -146,9 +146,9 @@ struct Expectation {
     // draws on such a surface with the state it left.
     std::optional<MemorySurface> sweptOnto;
     Curve curve = Curve::Preset;
-    bool emptyPlot = false;            // the canvas afterwards is the empty plot
-    const TEdit* field = nullptr;      // a field whose text is known afterwards ...
-    std::string fieldText;             // ... and that text
+    bool emptyPlot = false;        // the canvas afterwards is the empty plot
+    const TEdit* field = nullptr;  // a field whose text is known afterwards ...
+    std::string fieldText;         // ... and that text
 };
 
 // Where the plot is: it keeps its place and size whatever the window does.
@@ -190,7 +190,7 @@ protected:
     // stops the command.
     bool ExpectZoomRead(Expectation& expected);
 
-    ::testing::AssertionResult Consistent(const Expectation& expected, std::size_t errorsBefore) const;
+    ::testing::AssertionResult Consistent(const Expectation& expected, std::size_t errorsBefore);
 
     int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); }
     bool Chance(double p) { return std::bernoulli_distribution(p)(random); }
@@ -218,7 +218,7 @@ protected:
     // For the summary.
     std::map<std::string, int> errorCounts;
     int sweeps = 0;
-    mutable int literalSweeps = 0;  // sweeps checked against the plain one
+    int literalSweeps = 0;  // sweeps checked against the plain one
     int fullTables = 0;
 };
 
@@ -527,7 +527,8 @@ Action RandomUse::ReshapeWindow(Expectation& expected)
                     window->showNormal();
                 }};
     // Mostly at least the size it was designed with.
-    const QSize size = Chance(0.7) ? QSize(586 + Below(800), 348 + Below(600)) : QSize(60 + Below(600), 40 + Below(400));
+    const QSize size =
+        Chance(0.7) ? QSize(586 + Below(800), 348 + Below(600)) : QSize(60 + Below(600), 40 + Below(400));
     return {"resize the window to " + std::to_string(size.width()) + " x " + std::to_string(size.height()),
             [window, size] { window->resize(size); }};
 }
@@ -560,7 +561,7 @@ Action RandomUse::NextAction(Expectation& expected)
     return ReshapeWindow(expected);
 }
 
-::testing::AssertionResult RandomUse::Consistent(const Expectation& expected, std::size_t errorsBefore) const
+::testing::AssertionResult RandomUse::Consistent(const Expectation& expected, std::size_t errorsBefore)
 {
     const std::vector<std::string> reported(errors.begin() + static_cast<std::ptrdiff_t>(errorsBefore), errors.end());
     const bool sweepError =
@@ -627,13 +628,13 @@ Action RandomUse::NextAction(Expectation& expected)
     const bool colourRight = expected.randomColour
                                  ? std::all_of(colour.begin(), colour.end(), [](auto c) { return 0 <= c && c <= 254; })
                                  : colour == expected.colour;
-    if (!colourRight)
-        return ::testing::AssertionFailure() << "the colour is " << colour[0] << ", " << colour[1] << ", " << colour[2]
-                                             << (expected.randomColour ? "" : ", not ")
-                                             << (expected.randomColour ? ", not three of Random(255)"
-                                                                       : std::to_string(expected.colour[0]) + ", " +
-                                                                             std::to_string(expected.colour[1]) + ", " +
-                                                                             std::to_string(expected.colour[2]));
+    if (!colourRight) {
+        auto failure = ::testing::AssertionFailure()
+                       << "the colour is " << colour[0] << ", " << colour[1] << ", " << colour[2];
+        if (expected.randomColour)
+            return failure << ", not three of Random(255)";
+        return failure << ", not " << expected.colour[0] << ", " << expected.colour[1] << ", " << expected.colour[2];
+    }
     if (expected.field && expected.field->Text() != expected.fieldText)
         return ::testing::AssertionFailure() << expected.field->Name() << " holds " << Quoted(expected.field->Text())
                                              << ", not " << Quoted(expected.fieldText);
@@ -691,10 +692,10 @@ TEST_P(RandomUse, KeepsTheWindowConsistent)
     random.seed(seed);
     OpenWindow();
     // As the window starts: zoom 10, the colour 100, 20, 70, no points.
-    Expectation start;
-    start.zoom = 10;
-    start.colour = {100, 20, 70};
-    ASSERT_TRUE(Consistent(start, 0));
+    Expectation atStart;
+    atStart.zoom = 10;
+    atStart.colour = {100, 20, 70};
+    ASSERT_TRUE(Consistent(atStart, 0));
 
     using Clock = std::chrono::steady_clock;
     Clock::duration slowest{};
@@ -731,9 +732,10 @@ TEST_P(RandomUse, KeepsTheWindowConsistent)
             recent.pop_front();
     }
 
-    std::cout << "seed " << seed << ": " << actions << " actions, " << sweeps << " sweeps (" << literalSweeps << " against the sweep written out plainly), the table full "
-              << fullTables << " times; slowest action "
-              << std::chrono::duration<double, std::milli>(slowest).count() << " ms: " << slowestAction << "\n";
+    std::cout << "seed " << seed << ": " << actions << " actions, " << sweeps << " sweeps (" << literalSweeps
+              << " against the sweep written out plainly), the table full " << fullTables
+              << " times; slowest action " << std::chrono::duration<double, std::milli>(slowest).count()
+              << " ms: " << slowestAction << "\n";
     for (const auto& [text, n] : errorCounts)
         std::cout << "  " << n << " x " << text << "\n";
     std::cout.flush();

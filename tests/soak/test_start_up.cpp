@@ -51,7 +51,8 @@ TEST_F(StartUp, WithADescriptionThatDoesNotFitShowsTheLineAndLeavesNoWindow)
     ASSERT_NE(list, std::string::npos);
     missingControl.erase(list, missingControl.find('}', list) + 1 - list);
     const Case cases[] = {
-        {"a handler TForm1 does not have", unknownHandler, handler, "TForm1 has no handler 'Button1Clik'"},  // no full stop after a quote
+        // No full stop after a quote, which sorts before it.
+        {"a handler TForm1 does not have", unknownHandler, handler, "TForm1 has no handler 'Button1Clik'"},
         {"a control TForm1 declares left out", missingControl, own.find("Form1 : TForm1"),
          "TForm1 declares the control 'ListBox2', but the window's block has none of that name."},
     };
