@@ -14,7 +14,6 @@
 
 #include "AbscissaSkip.h"
 #include "FloatEnv.h"
-#include "LiteralSlice.h"
 #include "Mapping.h"
 #include "MemorySurface.h"
 #include "Parallel.h"
@@ -107,7 +106,7 @@ LiteralTiming TimeLiteral(const Scenario& s)
     LiteralTiming timing;
     timing.samples = SampleCount(s.zoom);
     const long long probe = std::min(timing.samples, 2000LL);
-    const double perSample = Seconds([&] { LiteralSlice(surface, state, curve, start, probe); }) / probe;
+    const double perSample = Seconds([&] { LiteralSweepSlice(surface, state, curve, OracleFaults::DropSample, start, probe); }) / probe;
     if (perSample * timing.samples <= wholeBudget) {
         timing.measured = timing.samples;
         timing.seconds = Seconds([&] { LiteralSweep(surface, state, curve, OracleFaults::DropSample); });
@@ -120,7 +119,10 @@ LiteralTiming TimeLiteral(const Scenario& s)
     double seconds = 0;
     for (int k = 0; k < kSlices; ++k) {
         const double from = SampleNear(state, (2 * k + 1) * (timing.samples / (2 * kSlices)));
-        seconds += Seconds([&] { timing.measured += LiteralSlice(surface, state, curve, from, perSlice); });
+        seconds += Seconds([&] {
+            timing.measured +=
+                LiteralSweepSlice(surface, state, curve, OracleFaults::DropSample, from, perSlice).samples;
+        });
     }
     timing.seconds = seconds / static_cast<double>(timing.measured) * static_cast<double>(timing.samples);
     timing.extrapolated = true;

@@ -15,12 +15,19 @@ bool FitsInt32(std::int64_t v)
 OracleResult LiteralSweep(PlotSurface& surface, const PlotState& state, Curve curve,
                           OracleFaults faults)
 {
+    const auto zoom = static_cast<std::uint32_t>(state.Zoom);
+    const auto start = static_cast<std::int32_t>(zoom * static_cast<std::uint32_t>(-5));
+    return LiteralSweepSlice(surface, state, curve, faults, start, std::numeric_limits<long long>::max());
+}
+
+OracleResult LiteralSweepSlice(PlotSurface& surface, const PlotState& state, Curve curve,
+                               OracleFaults faults, double from, long long maxSamples)
+{
     OracleResult result;
     const auto zoom = static_cast<std::uint32_t>(state.Zoom);
     const auto bound = static_cast<std::int32_t>(zoom * 5u);
-    const auto start = static_cast<std::int32_t>(zoom * static_cast<std::uint32_t>(-5));
-    double x = start;
-    while (static_cast<long double>(bound) > x) {
+    double x = from;
+    while (static_cast<long double>(bound) > x && result.samples < maxSamples) {
         ++result.samples;
         try {
             const double y = EvaluateCurve(curve, state, x);

@@ -23,3 +23,9 @@ struct OracleResult {
 // magnitude 2^31 or more is dropped rather than wrapped.
 OracleResult LiteralSweep(PlotSurface& surface, const PlotState& state, Curve curve,
                           OracleFaults faults);
+
+// The same, from the abscissa `from` (one the sweep visits) for at most
+// `maxSamples` samples: a slice of the sweep, for timing it where the whole
+// would take hours.
+OracleResult LiteralSweepSlice(PlotSurface& surface, const PlotState& state, Curve curve,
+                               OracleFaults faults, double from, long long maxSamples);
