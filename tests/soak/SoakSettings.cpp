@@ -10,7 +10,7 @@ namespace {
 
 const std::vector<std::uint64_t> DefaultSeeds = {1, 2, 3};
 constexpr int DefaultActions = 2000;
-constexpr int DefaultApprossima = 200;
+constexpr int DefaultApprossima = 1000;
 
 [[noreturn]] void BadSetting(const char* name, std::string_view value)
 {
