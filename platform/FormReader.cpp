@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <limits>
 
+#include "Convert.h"
+
 EFormError::EFormError(int line, const std::string& problem)
     : Exception("Form description, line " + std::to_string(line) + ": " + problem), line_(line)
 {
@@ -36,17 +38,6 @@ bool IsNameChar(char c)
 bool IsDigit(char c)
 {
     return c >= '0' && c <= '9';
-}
-
-int HexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
 }
 
 std::string Shown(char c)
@@ -133,7 +124,7 @@ private:
         // is named in the message; the value stops growing once too large.
         constexpr std::int64_t tooLarge = std::int64_t{1} << 33;
         while (pos_ < text_.size()) {
-            const int digit = hex ? HexDigit(text_[pos_]) : (IsDigit(text_[pos_]) ? text_[pos_] - '0' : -1);
+            const int digit = hex ? HexDigitValue(text_[pos_]) : (IsDigit(text_[pos_]) ? text_[pos_] - '0' : -1);
             if (digit < 0)
                 break;
             value = std::min(tooLarge, value * (hex ? 16 : 10) + digit);

@@ -28,15 +28,6 @@ void InitDecimalSeparator()
     freelocale(loc);
 }
 
-namespace {
-
-[[noreturn]] void ThrowNotInteger(const std::string& text)
-{
-    throw EConvertError("'" + text + "' is not a valid integer value");
-}
-
-bool IsDecimalDigit(char c) { return c >= '0' && c <= '9'; }
-
 int HexDigitValue(char c)
 {
     if (c >= '0' && c <= '9')
@@ -47,6 +38,15 @@ int HexDigitValue(char c)
         return c - 'A' + 10;
     return -1;
 }
+
+namespace {
+
+[[noreturn]] void ThrowNotInteger(const std::string& text)
+{
+    throw EConvertError("'" + text + "' is not a valid integer value");
+}
+
+bool IsDecimalDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The digits must be all of `digits` and at least one. The value is kept in
 // a wide type and the scan stops as soon as it passes `limit`, so no

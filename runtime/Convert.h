@@ -17,6 +17,9 @@ std::int32_t StrToInt(const std::string& text);
 
 std::string IntToStr(std::int64_t value);
 
+// The value of a hexadecimal digit (either case), or -1 for any other character.
+int HexDigitValue(char c);
+
 // General format, 15 significant digits: trailing zeros dropped, fixed
 // notation for decimal exponents -3..15 (value = 0.d1d2... x 10^e), otherwise
 // exponent notation such as "5E-5"; DecimalSeparator between the digits.
