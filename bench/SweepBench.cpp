@@ -14,10 +14,11 @@
 
 #include "AbscissaSkip.h"
 #include "FloatEnv.h"
-#include "Mapping.h"
 #include "MemorySurface.h"
 #include "Parallel.h"
+#include "PlainSweep.h"
 #include "Plotting.h"
+#include "PointEntry.h"
 #include "SweepOracle.h"
 #include "SweepRange.h"
 
@@ -56,22 +57,9 @@ PlotState StateFor(const Scenario& s)
     InitPlotState(state, 369, 345);
     state.Zoom = s.zoom;
     state.PresetMode = s.command == Command::ApprossimaPreset;
-    if (s.command != Command::Disegna) {
-        for (int k = 0; k < PointCapacity; ++k) {
-            const WorldPos p = ScreenToWorld(state, 20 + (319 * k) / (PointCapacity - 1),
-                                             175 + static_cast<int>(std::lround(75 * std::sin(0.45 * k))));
-            state.PointX[k] = p.x;
-            state.PointY[k] = p.y;
-        }
-        state.PointCount = PointCapacity;
-    }
+    if (s.command != Command::Disegna)
+        EnterSpreadPoints(state, PointCapacity);
     return state;
-}
-
-long long SampleCount(std::int32_t zoom)
-{
-    const SweepRange range = SweepRangeFor(zoom);
-    return range.bound > range.start ? 100LL * (static_cast<long long>(range.bound) - range.start) + 1 : 0;
 }
 
 template <class F>

@@ -17,3 +17,16 @@ void ClearPoints(PlotState& state)
 {
     state.PointCount = 0;
 }
+
+bool EnterPoint(PlotState& state, double x, double y)
+{
+    for (int k = 0; k < state.PointCount; ++k)
+        if (state.PointX[k] == x)
+            return false;
+    if (state.PointCount >= PointCapacity)
+        return false;
+    state.PointX[state.PointCount] = x;
+    state.PointY[state.PointCount] = y;
+    ++state.PointCount;
+    return true;
+}

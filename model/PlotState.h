@@ -26,3 +26,8 @@ void InitPlotState(PlotState& state, std::int32_t boxWidth, std::int32_t boxHeig
 
 // "Cancella": no points any more; the old entries stay in their slots.
 void ClearPoints(PlotState& state);
+
+// Appends the point (x, y) to the table, unless its abscissa equals, exactly,
+// that of a point already entered or the table is full. True when the point
+// was taken.
+bool EnterPoint(PlotState& state, double x, double y);

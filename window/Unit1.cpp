@@ -94,19 +94,13 @@ void TForm1::Button2Click(TObject*)
 void TForm1::PaintBox1MouseUp(TObject*, TMouseButton, TShiftState, int X, int Y)
 {
     const WorldPos point = ScreenToWorld(Plot, X, Y);
-    for (int k = 0; k < Plot.PointCount; ++k)
-        if (Plot.PointX[k] == point.x)
-            return;
-    if (Plot.PointCount >= PointCapacity)
+    if (!EnterPoint(Plot, point.x, point.y))
         return;
-    const int n = Plot.PointCount;
-    Plot.PointX[n] = point.x;
-    Plot.PointY[n] = point.y;
-    Edit1->SetText(FloatToStr(n + 1));
+    const int count = Plot.PointCount;
+    Edit1->SetText(FloatToStr(count));
     ListBox1->Items()->Add(FloatToStr(point.x));
     ListBox2->Items()->Add(FloatToStr(point.y));
-    Edit2->SetText(IntToStr(n));
-    Plot.PointCount = n + 1;
+    Edit2->SetText(IntToStr(count - 1));
 }
 
 // "Cancella": an empty plot and no points; zoom, colour and mode stay.

@@ -12,11 +12,8 @@ PlotState StateWithPoints(std::initializer_list<std::pair<double, double>> point
     PlotState state;
     InitPlotState(state, 369, 345);
     state.PresetMode = presetMode;
-    for (const auto& [x, y] : points) {
-        state.PointX[state.PointCount] = x;
-        state.PointY[state.PointCount] = y;
-        ++state.PointCount;
-    }
+    for (const auto& [x, y] : points)
+        EnterPoint(state, x, y);
     return state;
 }
 }  // namespace

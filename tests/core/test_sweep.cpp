@@ -7,6 +7,7 @@
 #include "Mapping.h"
 #include "MemorySurface.h"
 #include "Plotting.h"
+#include "PointEntry.h"
 #include "SweepOracle.h"
 
 namespace {
@@ -25,14 +26,6 @@ struct Plot {
         state.Green = 20;
         state.Blue = 100;
     }
-    // Points entered as a user would: from pixels, at the zoom in force.
-    void Click(int X, int Y)
-    {
-        const WorldPos p = ScreenToWorld(state, X, Y);
-        state.PointX[state.PointCount] = p.x;
-        state.PointY[state.PointCount] = p.y;
-        ++state.PointCount;
-    }
     std::set<std::pair<int, int>> Drawn() const
     {
         std::set<std::pair<int, int>> drawn;
@@ -44,24 +37,11 @@ struct Plot {
     }
 };
 
-// Points spread over the plot's columns 20..339, on a gentle wave between
-// rows 100 and 250.
-int SpreadColumn(int k, int count)
-{
-    return 20 + (319 * k) / std::max(count - 1, 1);
-}
-
-int SpreadRow(int k)
-{
-    return 175 + static_cast<int>(std::lround(75 * std::sin(0.45 * k)));
-}
-
 Plot SpreadPoints(int count, bool presetMode)
 {
     Plot plot;
     plot.state.PresetMode = presetMode;
-    for (int k = 0; k < count; ++k)
-        plot.Click(SpreadColumn(k, count), SpreadRow(k));
+    EnterSpreadPoints(plot.state, count);
     return plot;
 }
 }  // namespace
@@ -187,9 +167,9 @@ TEST(SweepCurve, SamplesFarOffThePlotDoNotStopTheCurve)
         // Near the middle the polynomial is tame: the curve passes through the
         // points there, where the user clicked them.
         for (int k = c.points / 2 - 3; k <= c.points / 2 + 3; ++k) {
-            const int column = SpreadColumn(k, c.points);
+            const int column = SpreadPixel(k, c.points).x;
             const int row = c.preset ? static_cast<int>(std::lround(172 - 10 * std::sin(plot.state.PointX[k])))
-                                     : SpreadRow(k);
+                                     : SpreadPixel(k, c.points).y;
             bool near = false;
             for (const auto& [x, y] : drawn)
                 near = near || (std::abs(x - column) <= 1 && std::abs(y - row) <= 3);

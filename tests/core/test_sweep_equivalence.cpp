@@ -17,7 +17,9 @@
 #include "AbscissaSkip.h"
 #include "Mapping.h"
 #include "MemorySurface.h"
+#include "PlainSweep.h"
 #include "Plotting.h"
+#include "PointEntry.h"
 #include "SweepOracle.h"
 #include "SweepRange.h"
 
@@ -42,17 +44,6 @@ struct Walk {
     std::optional<double> firstPastColumns;
     std::optional<double> end;  // the first abscissa not before the bound
 };
-
-long long SampleCount(std::int32_t zoom)
-{
-    const SweepRange range = SweepRangeFor(zoom);
-    return range.bound > range.start ? 100LL * (static_cast<long long>(range.bound) - range.start) + 1 : 0;
-}
-
-std::int64_t ColumnAt(const PlotState& state, double x)
-{
-    return RoundPixel(WorldToScreenX(state, x));
-}
 
 bool Entered(const PlotState& state, double x)
 {
@@ -268,44 +259,6 @@ TEST(AbscissaSkip, FollowsAStepThatDependsOnTheLastBit)
 // ---------------------------------------------------------------------------
 // Pixels and errors
 
-// The sweep as it was before it learnt to skip: it visits every sample and
-// evaluates those on the surface's columns, one by one.
-struct PlainResult {
-    bool completed = true;
-    std::string error;
-};
-
-PlainResult PlainSweep(PlotSurface& surface, const PlotState& state, Curve curve)
-{
-    const SweepRange range = SweepRangeFor(state.Zoom);
-    try {
-        // Farther from zero than this no column is within 200 pixels of the
-        // surface (rounding every column would triple the time).
-        const double nearSurface = (2.0 * W + 200) / std::fabs(static_cast<double>(state.Zoom)) + 1;
-        for (double x = range.start; BeforeBound(x, range.bound); x = NextAbscissa(x)) {
-            if (std::fabs(x) > nearSurface)
-                continue;
-            const std::int64_t column = RoundPixel(WorldToScreenX(state, x));
-            if (column < 0 || column >= state.BoxWidth)
-                continue;
-            std::int64_t row = 0;
-            try {
-                row = RoundPixel(WorldToScreenY(state, EvaluateCurve(curve, state, x)));
-            } catch (const EOverflow&) {
-                continue;
-            } catch (const EInvalidOp&) {
-                continue;
-            }
-            if (row >= 0 && row < state.BoxHeight)
-                surface.SetPixel(static_cast<int>(column), static_cast<int>(row),
-                                 RGB(state.Red, state.Green, state.Blue));
-        }
-    } catch (const Exception& e) {
-        return {false, e.Message()};
-    }
-    return {};
-}
-
 struct Scenario {
     PlotState state;
     Curve curve = Curve::Lagrange;
@@ -328,15 +281,8 @@ void EnterPoints(PlotState& state, int count, std::int32_t entryZoom, std::mt199
     std::uniform_int_distribution<int> column(0, W - 1);
     std::uniform_int_distribution<int> row(0, H - 1);
     state.PointCount = 0;
-    for (int tries = 0; state.PointCount < count && tries < 1000; ++tries) {
-        const WorldPos p = ScreenToWorld(state, column(random), row(random));
-        if (std::find(state.PointX.begin(), state.PointX.begin() + state.PointCount, p.x) !=
-            state.PointX.begin() + state.PointCount)
-            continue;
-        state.PointX[state.PointCount] = p.x;
-        state.PointY[state.PointCount] = p.y;
-        ++state.PointCount;
-    }
+    for (int tries = 0; state.PointCount < count && tries < 1000; ++tries)
+        ReleaseAt(state, column(random), row(random));
     state.Zoom = zoom;
 }
 
@@ -451,8 +397,7 @@ void ExpectSameAsThePlainSweeps(const Scenario& s, const std::string& what, doub
         // columns; where it fails at one of those, the real sweep never
         // meets that error.
         const double x = FailedAbscissa(s.state.Zoom, dropped.samples);
-        const std::int64_t column = ColumnAt(s.state, x);
-        if (column >= 0 && column < W) {
+        if (IsSurfaceColumn(s.state, ColumnAt(s.state, x))) {
             ASSERT_EQ(fastError.value_or(""), dropped.error) << what << ": error differs from the literal sweep";
         }
     } else {
@@ -503,8 +448,8 @@ TEST(SweepEquivalence, LargeZoomsDrawTheLiteralPixels)
     }
 }
 
-// The issue's own cases: 51 points spread over the plot's columns in both
-// modes, the sine, at the zooms where something changes.
+// 51 points spread over the plot's columns in both modes, and the sine, at
+// the zooms where something changes.
 TEST(SweepEquivalence, SpreadPointsAtTheLandmarkZooms)
 {
     for (std::int32_t zoom : {1, 6, 10, 100, 10000, 858993460, -858993459}) {
@@ -515,13 +460,8 @@ TEST(SweepEquivalence, SpreadPointsAtTheLandmarkZooms)
             s.curve = mode == 2 ? Curve::Preset : Curve::Lagrange;
             const std::int32_t entryZoom = zoom > 0 && zoom <= 10000 ? zoom : 10;
             s.state.Zoom = entryZoom;
-            for (int p = 0; p < PointCapacity; ++p) {
-                const WorldPos w = ScreenToWorld(s.state, 20 + (319 * p) / 50,
-                                                 175 + static_cast<int>(std::lround(75 * std::sin(0.45 * p))));
-                s.state.PointX[p] = w.x;
-                s.state.PointY[p] = w.y;
-            }
-            s.state.PointCount = PointCapacity;
+            EnterSpreadPoints(s.state, PointCapacity);
+            ASSERT_EQ(s.state.PointCount, PointCapacity);
             s.state.Zoom = zoom;
             ExpectSameAsThePlainSweeps(s, s.Describe(), 1.5e9);
         }

@@ -18,9 +18,9 @@
 #include <vector>
 
 #include "FloatEnv.h"
-#include "Mapping.h"
 #include "MemorySurface.h"
 #include "Plotting.h"
+#include "PointEntry.h"
 
 namespace {
 
@@ -77,10 +77,7 @@ void Draw(MemorySurface& surface, const std::string& operation)
             const std::vector<std::string> pixel = Split(parts[i], ',');
             if (pixel.size() != 2)
                 throw std::invalid_argument("a point is X,Y: " + parts[i]);
-            const WorldPos point = ScreenToWorld(state, Number(pixel[0]), Number(pixel[1]));
-            state.PointX[state.PointCount] = point.x;
-            state.PointY[state.PointCount] = point.y;
-            ++state.PointCount;
+            ReleaseAt(state, Number(pixel[0]), Number(pixel[1]));
         }
         SweepCurve(surface, state, Curve::Lagrange);
     } else {

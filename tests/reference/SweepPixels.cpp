@@ -10,7 +10,9 @@
 #include "FloatEnv.h"
 #include "Mapping.h"
 #include "MemorySurface.h"
+#include "PlainSweep.h"
 #include "Plotting.h"
+#include "PointEntry.h"
 #include "SweepRange.h"
 
 int main(int argc, char** argv)
@@ -24,12 +26,8 @@ int main(int argc, char** argv)
     InitPlotState(state, 369, 345);
     state.Zoom = std::atoi(argv[1]);
     state.PresetMode = std::strcmp(argv[2], "preset") == 0;
-    for (int i = 3; i + 1 < argc && state.PointCount < PointCapacity; i += 2) {
-        const WorldPos p = ScreenToWorld(state, std::atoi(argv[i]), std::atoi(argv[i + 1]));
-        state.PointX[state.PointCount] = p.x;
-        state.PointY[state.PointCount] = p.y;
-        ++state.PointCount;
-    }
+    for (int i = 3; i + 1 < argc; i += 2)
+        ReleaseAt(state, std::atoi(argv[i]), std::atoi(argv[i + 1]));
     constexpr TColor background = 0x01000000;  // no colour of the plot has this bit
     MemorySurface surface(state.BoxWidth, state.BoxHeight, background);
     SweepCurve(surface, state, Curve::Lagrange);
@@ -39,8 +37,7 @@ int main(int argc, char** argv)
                 std::printf("pixel %d %d\n", x, y);
     const SweepRange range = SweepRangeFor(state.Zoom);
     for (double x = range.start; BeforeBound(x, range.bound); x = NextAbscissa(x)) {
-        const std::int64_t column = RoundPixel(WorldToScreenX(state, x));
-        if (column < 0 || column >= state.BoxWidth)
+        if (!IsSurfaceColumn(state, ColumnAt(state, x)))
             continue;
         try {
             std::printf("value %a %a\n", x, LagrangeValue(state, x));

@@ -22,6 +22,7 @@
 #include "Mapping.h"
 #include "MemorySurface.h"
 #include "Plotting.h"
+#include "PointEntry.h"
 
 extern char** environ;
 
@@ -117,12 +118,8 @@ MemorySurface PolynomialThrough(const std::vector<std::pair<int, int>>& clicks)
 {
     PlotState state = StartState();
     state.PresetMode = false;
-    for (const auto& [x, y] : clicks) {
-        const WorldPos point = ScreenToWorld(state, x, y);
-        state.PointX[state.PointCount] = point.x;
-        state.PointY[state.PointCount] = point.y;
-        ++state.PointCount;
-    }
+    for (const auto& [x, y] : clicks)
+        ReleaseAt(state, x, y);
     state.Red = state.Green = state.Blue = 255;
     MemorySurface mask(W, H, clBlack);
     SweepCurve(mask, state, Curve::Lagrange);
