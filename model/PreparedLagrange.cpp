@@ -44,10 +44,10 @@ long long PreparedLagrange::StepsPerValue() const
 // LagrangeValue raises nothing and computes exactly this.
 void PreparedLagrange::FiniteValues(const double* x, double* y) const
 {
-    constexpr double kAsk = std::numeric_limits<double>::quiet_NaN();
+    constexpr double kLeftToLagrangeValue = std::numeric_limits<double>::quiet_NaN();
     if (!usable_) {
         for (int k = 0; k < Lanes; ++k)
-            y[k] = kAsk;
+            y[k] = kLeftToLagrangeValue;
         return;
     }
     const int n = count_;
@@ -87,5 +87,5 @@ void PreparedLagrange::FiniteValues(const double* x, double* y) const
             sum[k] = static_cast<double>(ordinate * basis[i][k] + sum[k]);
     }
     for (int k = 0; k < Lanes; ++k)
-        y[k] = std::isfinite(sum[k]) ? sum[k] : kAsk;
+        y[k] = std::isfinite(sum[k]) ? sum[k] : kLeftToLagrangeValue;
 }
