@@ -61,11 +61,6 @@ void TControl::Show()
     widget_->show();
 }
 
-void TControl::Hide()
-{
-    widget_->hide();
-}
-
 std::string TControl::FontName() const
 {
     return widget_->font().family().toStdString();

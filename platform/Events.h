@@ -20,8 +20,7 @@ enum TShiftKey : unsigned {
 };
 
 struct TShiftState {
-    unsigned keys = 0;
-    bool Contains(TShiftKey key) const { return (keys & key) != 0; }
+    unsigned keys = 0;  // TShiftKey bits
 };
 
 using TNotifyEvent = std::function<void(TObject* Sender)>;

@@ -221,7 +221,6 @@ private:
                 stop.order = order;
                 stop.line = p.line;
             }
-        control.SetTabOrder(order);
     }
 
     // Those with a TabOrder by it, then the others as they were created.

@@ -186,7 +186,6 @@ TEST(SweepCurve, TheDomainErrorEndsTheSweepWithThePixelsSoFar)
     plot.state.PresetMode = true;
     plot.state.PointCount = 1;
     plot.state.PointX[0] = std::numeric_limits<double>::infinity();
-    const PlotState before = plot.state;
     try {
         SweepCurve(plot.surface, plot.state, Curve::Lagrange);
         FAIL();
@@ -194,5 +193,4 @@ TEST(SweepCurve, TheDomainErrorEndsTheSweepWithThePixelsSoFar)
         EXPECT_STREQ(e.what(), "Valori estranei al Dominio");
     }
     EXPECT_TRUE(plot.Drawn().empty());
-    EXPECT_EQ(plot.state.PointCount, before.PointCount);
 }

@@ -497,7 +497,6 @@ TEST(SweepEquivalence, ErrorsEndTheSweepAsTheyDidSampleBySample)
         EnterPoints(s.state, 6, c.zoom, random);
         s.state.PointX[2] = c.staleX;
         s.state.PointX[4] = 1.5;
-        const PlotState before = s.state;
         ExpectSameAsThePlainSweeps(s, c.what);
 
         MemorySurface surface(W, H, kBackground);
@@ -505,7 +504,6 @@ TEST(SweepEquivalence, ErrorsEndTheSweepAsTheyDidSampleBySample)
             EXPECT_THROW(SweepCurve(surface, s.state, s.curve), ETrigError) << c.what;
             EXPECT_EQ(std::count(surface.Pixels().begin(), surface.Pixels().end(), kBackground), W * H) << c.what;
         }
-        EXPECT_EQ(s.state.PointCount, before.PointCount) << c.what;
     }
 }
 

@@ -4,7 +4,9 @@ rational arithmetic, rounding every intermediate result by hand the way the
 processor does (64-bit mantissa for expressions, 53-bit when stored), and
 checks that the program sets exactly the same pixels.
 
-Usage: exact_sweep.py SWEEP_PIXELS_BINARY
+Usage: exact_sweep.py SWEEP_PIXELS_BINARY [SCENARIO]
+       exact_sweep.py --list
+Without SCENARIO every scenario is checked; --list names them, one a line.
 """
 import subprocess
 import sys
@@ -135,26 +137,43 @@ SCENARIOS = [
 ]
 
 
+def name(zoom, clicks):
+    return f"zoom{zoom}_{len(clicks)}points"
+
+
+def check(binary, zoom, clicks):
+    args = [binary, str(zoom), "points"] + [str(c) for xy in clicks for c in xy]
+    out = subprocess.run(args, check=True, capture_output=True, text=True).stdout
+    program, program_values = parse(out)
+    reference, reference_values = sweep(zoom, clicks)
+    if program != reference or program_values != reference_values:
+        print(f"zoom {zoom}, clicks {clicks}: program and reference differ")
+        print(f"  pixels only in the program:   {sorted(program - reference)[:10]}")
+        print(f"  pixels only in the reference: {sorted(reference - program)[:10]}")
+        wrong = [(float(p[0]), p[1], r[1]) for p, r in zip(program_values, reference_values) if p != r]
+        print(f"  samples: {len(program_values)} in the program, {len(reference_values)} in the reference;"
+              f" first differing: {[(x, float(a) if a is not None else a, float(b) if b is not None else b) for x, a, b in wrong[:3]]}")
+        return False
+    print(f"zoom {zoom}, {len(clicks)} points: {len(program)} pixels and"
+          f" {len(program_values)} samples identical")
+    return True
+
+
 def main():
+    if sys.argv[1:] == ["--list"]:
+        for zoom, clicks in SCENARIOS:
+            print(name(zoom, clicks))
+        return 0
+    if len(sys.argv) not in (2, 3):
+        print(__doc__, file=sys.stderr)
+        return 2
     binary = sys.argv[1]
-    failures = 0
-    for zoom, clicks in SCENARIOS:
-        args = [binary, str(zoom), "points"] + [str(c) for xy in clicks for c in xy]
-        out = subprocess.run(args, check=True, capture_output=True, text=True).stdout
-        program, program_values = parse(out)
-        reference, reference_values = sweep(zoom, clicks)
-        if program != reference or program_values != reference_values:
-            failures += 1
-            print(f"zoom {zoom}, clicks {clicks}: program and reference differ")
-            print(f"  pixels only in the program:   {sorted(program - reference)[:10]}")
-            print(f"  pixels only in the reference: {sorted(reference - program)[:10]}")
-            wrong = [(float(p[0]), p[1], r[1]) for p, r in zip(program_values, reference_values) if p != r]
-            print(f"  samples: {len(program_values)} in the program, {len(reference_values)} in the reference;"
-                  f" first differing: {[(x, float(a) if a is not None else a, float(b) if b is not None else b) for x, a, b in wrong[:3]]}")
-        else:
-            print(f"zoom {zoom}, {len(clicks)} points: {len(program)} pixels and"
-                  f" {len(program_values)} samples identical")
-    print(f"{len(SCENARIOS) - failures} passed, {failures} failed")
+    chosen = [s for s in SCENARIOS if len(sys.argv) == 2 or name(*s) == sys.argv[2]]
+    if not chosen:
+        print(f"no scenario {sys.argv[2]}; exact_sweep.py --list names them", file=sys.stderr)
+        return 2
+    failures = sum(not check(binary, zoom, clicks) for zoom, clicks in chosen)
+    print(f"{len(chosen) - failures} passed, {failures} failed")
     return 1 if failures else 0
 
 

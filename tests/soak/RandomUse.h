@@ -3,6 +3,7 @@
 // drawn in RandomActions.cpp, what they must leave is worked out by
 // ExpectedWindow, and WindowCheck.cpp holds the window against it.
 #include <QPoint>
+#include <array>
 #include <functional>
 #include <map>
 #include <optional>
@@ -13,6 +14,8 @@
 #include "FieldTexts.h"
 #include "UserInput.h"
 #include "WindowFixture.h"
+
+enum class SweepReference { Literal, Plain, None };
 
 struct Action {
     std::string description;
@@ -62,5 +65,6 @@ protected:
     // For the summary.
     std::map<std::string, int> errorCounts;
     int sweeps = 0;
-    int literalSweeps = 0;  // sweeps checked against the literal one
+    // Sweeps checked against the literal sweep, the plain one, or neither.
+    std::array<int, 3> referenceSweeps{};
 };

@@ -8,25 +8,27 @@
 #include "Plotting.h"
 #include "QtAccess.h"
 #include "RandomUse.h"
+#include "PlainSweep.h"
 #include "SweepOracle.h"
-#include "SweepRange.h"
 #include "TraceText.h"
 
 namespace {
 
-// Whether the sweep written out plainly, sample by sample over the whole
-// range, is quick enough to be the reference for this sweep (some
-// milliseconds): samples times the work of each.
+// The sweep the window's is held against: the literal one, which evaluates
+// every sample, where that takes some milliseconds (samples times the work of
+// each); else the plain one, which visits every abscissa, up to zoom 12000
+// (a quarter of a second). Beyond, the picture is not checked, only the
+// errors.
 constexpr double LiteralBudget = 5e5;
+constexpr double PlainBudget = 1.2e7;
 
-bool LiteralSweepIsQuick(const PlotState& state, Curve curve)
+SweepReference ReferenceFor(const PlotState& state, Curve curve)
 {
-    const SweepRange range = SweepRangeFor(state.Zoom);
-    if (range.bound <= range.start)
-        return true;
-    const double samples = (static_cast<double>(range.bound) - range.start) / 0.01;
+    const auto samples = static_cast<double>(SampleCount(state.Zoom));
     const double work = curve == Curve::Preset ? 1.0 : std::max(1.0, 1.0 * state.PointCount * state.PointCount);
-    return samples * work <= LiteralBudget;
+    if (samples * work <= LiteralBudget)
+        return SweepReference::Literal;
+    return samples <= PlainBudget ? SweepReference::Plain : SweepReference::None;
 }
 
 // Where the plot is: it keeps its place and size whatever the window does.
@@ -115,27 +117,31 @@ constexpr int PlotLeft = 4, PlotTop = 1, PlotWidth = 369, PlotHeight = 345;
         return ::testing::AssertionFailure() << "the plot was drawn on";
     if (expected.sweptOnto) {
         MemorySurface drawn = *expected.sweptOnto;
-        const bool literal = LiteralSweepIsQuick(Plot, expected.curve);
-        if (literal) {
-            ++literalSweeps;
+        const SweepReference reference = ReferenceFor(Plot, expected.curve);
+        ++referenceSweeps[static_cast<int>(reference)];
+        const char* const name = reference == SweepReference::Literal ? "literal" : "plain";
+        bool completed = true;
+        std::string error;
+        if (reference == SweepReference::Literal) {
             const OracleResult result = LiteralSweep(drawn, Plot, expected.curve, OracleFaults::DropSample);
-            const std::vector<std::string> ended =
-                result.completed ? std::vector<std::string>{} : std::vector<std::string>{result.error + "."};
-            if (reported != ended)
-                return ::testing::AssertionFailure() << "the sweep written out plainly "
-                                                     << (result.completed ? "ends without an error"
-                                                                          : "ends with " + Quoted(result.error));
-        } else {
-            try {
-                SweepCurve(drawn, Plot, expected.curve);
-            } catch (const Exception&) {
-                // It ended as the window's did, with the pixels before the error.
-            }
+            completed = result.completed;
+            error = result.error;
+        } else if (reference == SweepReference::Plain) {
+            const PlainResult result = PlainSweep(drawn, Plot, expected.curve);
+            completed = result.completed;
+            error = result.error;
         }
-        if (auto same = CanvasMatches(drawn); !same)
-            return ::testing::AssertionFailure() << "the plot is not what the sweep "
-                                                 << (literal ? "written out plainly " : "") << "draws: "
-                                                 << same.message();
+        if (reference != SweepReference::None) {
+            const std::vector<std::string> ended =
+                completed ? std::vector<std::string>{} : std::vector<std::string>{error + "."};
+            if (reported != ended)
+                return ::testing::AssertionFailure() << "the " << name << " sweep "
+                                                     << (completed ? "ends without an error"
+                                                                   : "ends with " + Quoted(error));
+            if (auto same = CanvasMatches(drawn); !same)
+                return ::testing::AssertionFailure() << "the plot is not what the " << name
+                                                     << " sweep draws: " << same.message();
+        }
     }
     if (expected.emptyPlot) {
         if (auto empty = CanvasMatches(EmptyPlot()); !empty)

@@ -96,8 +96,10 @@ TEST_P(RandomUse, KeepsTheWindowConsistent)
             recent.pop_front();
     }
 
-    std::cout << "seed " << seed << ": " << actions << " actions, " << sweeps << " sweeps (" << literalSweeps
-              << " against the sweep written out plainly), the table full " << window.FullTables()
+    std::cout << "seed " << seed << ": " << actions << " actions, " << sweeps << " sweeps ("
+              << referenceSweeps[0] << " checked against the literal sweep, " << referenceSweeps[1]
+              << " against the plain one, " << referenceSweeps[2] << " too long for either), the table full "
+              << window.FullTables()
               << " times; slowest action " << std::chrono::duration<double, std::milli>(slowest).count()
               << " ms: " << slowestAction << "\n";
     for (const auto& [text, n] : errorCounts)

@@ -11,6 +11,7 @@
 #include "FormLoader.h"
 #include "Plotting.h"
 #include "QtAccess.h"
+#include "SweepOracle.h"
 
 void WindowTest::SetUp()
 {
@@ -66,6 +67,12 @@ MemorySurface WindowTest::EmptyPlot()
     MemorySurface surface(369, 345, clWhite);
     PaintPlotSurface(surface, state);
     return surface;
+}
+
+void WindowTest::DrawLiteralSweep(MemorySurface& surface, const PlotState& state, Curve curve)
+{
+    const OracleResult result = LiteralSweep(surface, state, curve, OracleFaults::DropSample);
+    EXPECT_TRUE(result.completed) << "the literal sweep ends with " << result.error;
 }
 
 namespace {

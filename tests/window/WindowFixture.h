@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Curves.h"
 #include "MemorySurface.h"
 #include "PlotState.h"
 #include "Unit1.h"
@@ -32,6 +33,9 @@ protected:
 
     // The empty plot at the design size, as the in-memory surface draws it.
     static MemorySurface EmptyPlot();
+    // The curve drawn onto the surface by the literal sweep, which evaluates
+    // every sample one by one: the picture the window's sweep must leave.
+    static void DrawLiteralSweep(MemorySurface& surface, const PlotState& state, Curve curve);
     // Whether the canvas holds exactly the reference's pixels; if not, how
     // many differ and where the first is.
     ::testing::AssertionResult CanvasMatches(const MemorySurface& reference) const;

@@ -32,7 +32,7 @@ TEST_F(WindowTest, DisegnaRightAfterStartDrawsTheSineInTheFieldsColour)
     EXPECT_EQ(Plot.Zoom, 10);
     EXPECT_EQ(ColorOf(Plot), RGB(100, 20, 100));
     MemorySurface expected = EmptyPlot();
-    SweepCurve(expected, Plot, Curve::Preset);
+    DrawLiteralSweep(expected, Plot, Curve::Preset);
     EXPECT_TRUE(CanvasMatches(expected));
     EXPECT_TRUE(ScreenMatches(expected));
     EXPECT_TRUE(errors.empty());
@@ -66,7 +66,7 @@ TEST_F(WindowTest, DisegnaTakesTheColourOnlyWhenAllThreeFieldsAreFilled)
         EXPECT_EQ(Plot.Green, c.storedGreen);
         EXPECT_EQ(Plot.Blue, c.storedBlue);
         MemorySurface expected = EmptyPlot();
-        SweepCurve(expected, Plot, Curve::Preset);
+        DrawLiteralSweep(expected, Plot, Curve::Preset);
         EXPECT_TRUE(CanvasMatches(expected));
         form.reset();
     }
@@ -157,8 +157,8 @@ TEST_F(WindowTest, TwoApprossimaDrawTheSamePolynomialInTwoColours)
     // The colour fields are neither read nor changed.
     EXPECT_EQ(form->Edit4->Text(), "100");
     MemorySurface expected = EmptyPlot();
-    SweepCurve(expected, first, Curve::Lagrange);
-    SweepCurve(expected, second, Curve::Lagrange);
+    DrawLiteralSweep(expected, first, Curve::Lagrange);
+    DrawLiteralSweep(expected, second, Curve::Lagrange);
     EXPECT_TRUE(CanvasMatches(expected));
     EXPECT_TRUE(ScreenMatches(expected));
 }

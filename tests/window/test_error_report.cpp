@@ -1,6 +1,7 @@
 // What an error that leaves an event handler comes to: the error box, and
 // nothing else.
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QTimer>
 #include <stdexcept>
@@ -54,31 +55,76 @@ TEST_F(WindowTest, EveryErrorLeavingAHandlerIsReportedAndStopsThere)
     }
 }
 
-TEST_F(WindowTest, TheErrorBoxIsModalWithTheTitleAStopIconAndThePlainMessage)
-{
-    OpenWindow();
-    Application->SetErrorReport(nullptr);
-    Type(form->Edit3, "<i>7</i>");
+namespace {
+// What the first modal window to appear showed. It is closed whatever it
+// is, and given up on after a while, so that a wrong or missing box fails
+// the test instead of waiting for a user.
+struct ModalSeen {
+    bool messageBox = false;
     QString title, text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     Qt::TextFormat format = Qt::AutoText;
     bool modal = false;
-    QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
-        title = box->windowTitle();
-        text = box->text();
-        icon = box->icon();
-        format = box->textFormat();
-        modal = box->isModal();
-        box->accept();
-    });
-    Click(form->Button1);
-    EXPECT_EQ(title.toStdString(), Application->Title());
-    EXPECT_EQ(text.toStdString(), "'<i>7</i>' is not a valid integer value.");
-    EXPECT_EQ(icon, QMessageBox::Critical);
-    EXPECT_EQ(format, Qt::PlainText);
-    EXPECT_TRUE(modal);
+};
+
+class ModalWatch {
+public:
+    explicit ModalWatch(ModalSeen& seen) : seen_(seen)
+    {
+        timer_.setInterval(5);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { Look(); });
+        timer_.start();
+        waited_.start();
+    }
+    bool Appeared() const { return appeared_; }
+
+private:
+    void Look()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr) {
+            if (waited_.elapsed() > 10000)
+                timer_.stop();
+            return;
+        }
+        appeared_ = true;
+        timer_.stop();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            seen_.messageBox = true;
+            seen_.title = box->windowTitle();
+            seen_.text = box->text();
+            seen_.icon = box->icon();
+            seen_.format = box->textFormat();
+            seen_.modal = box->isModal();
+        }
+        modal->close();
+    }
+
+    ModalSeen& seen_;
+    QTimer timer_;
+    QElapsedTimer waited_;
+    bool appeared_ = false;
+};
+}  // namespace
+
+TEST_F(WindowTest, TheErrorBoxIsModalWithTheProgramsNameAStopIconAndThePlainMessage)
+{
+    OpenWindow();
+    Application->SetErrorReport(nullptr);
+    Type(form->Edit3, "<i>7</i>");
+    ModalSeen seen;
+    {
+        ModalWatch watch(seen);
+        Click(form->Button1);
+        ASSERT_TRUE(watch.Appeared()) << "no error box";
+    }
+    ASSERT_TRUE(seen.messageBox) << "the error box is not a message box";
+    // The title is the platform's default: the program file's name.
+    EXPECT_EQ(seen.title.toStdString(), "window_tests");
+    EXPECT_EQ(seen.text.toStdString(), "'<i>7</i>' is not a valid integer value.");
+    EXPECT_EQ(seen.icon, QMessageBox::Critical);
+    EXPECT_EQ(seen.format, Qt::PlainText);
+    EXPECT_TRUE(seen.modal);
     // The window goes on.
     ReleaseAt(100, 100);
     EXPECT_EQ(form->Edit1->Text(), "1");

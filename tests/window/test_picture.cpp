@@ -33,7 +33,7 @@ TEST_F(WindowTest, CurvesSurviveEverythingButCancella)
 
     Click(form->Button1);
     MemorySurface drawn = EmptyPlot();
-    SweepCurve(drawn, Plot, Curve::Preset);
+    DrawLiteralSweep(drawn, Plot, Curve::Preset);
     ASSERT_TRUE(CanvasMatches(drawn));
 
     struct Step {
