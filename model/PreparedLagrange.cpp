@@ -25,7 +25,7 @@ PreparedLagrange::PreparedLagrange(const PlotState& state) : count_(state.PointC
     for (std::size_t i = 0; i < n; ++i)
         for (std::size_t j = 0; j < n; ++j) {
             const Extended denominator = Extended(abscissae_[i]) - abscissae_[j];
-            if (i != j && denominator == 0.0L)
+            if (i != j && denominator == Extended(0))
                 return;
             denominators_[j * n + i] = denominator;
         }
@@ -68,10 +68,10 @@ void PreparedLagrange::FiniteValues(const double* x, double* y) const
         const auto factor = [&](int i) {
             const Extended denominator = denominators[i];
             double* b = basis[i];
-            b[0] = static_cast<double>((d0 * b[0]) / denominator);
-            b[1] = static_cast<double>((d1 * b[1]) / denominator);
-            b[2] = static_cast<double>((d2 * b[2]) / denominator);
-            b[3] = static_cast<double>((d3 * b[3]) / denominator);
+            b[0] = RoundToDouble((d0 * b[0]) / denominator);
+            b[1] = RoundToDouble((d1 * b[1]) / denominator);
+            b[2] = RoundToDouble((d2 * b[2]) / denominator);
+            b[3] = RoundToDouble((d3 * b[3]) / denominator);
         };
         for (int i = 0; i < j; ++i)
             factor(i);
@@ -84,7 +84,7 @@ void PreparedLagrange::FiniteValues(const double* x, double* y) const
     for (int i = 0; i < n; ++i) {
         const Extended ordinate = ordinates_[i];
         for (int k = 0; k < Lanes; ++k)
-            sum[k] = static_cast<double>(ordinate * basis[i][k] + sum[k]);
+            sum[k] = RoundToDouble(ordinate * basis[i][k] + sum[k]);
     }
     for (int k = 0; k < Lanes; ++k)
         y[k] = std::isfinite(sum[k]) ? sum[k] : kLeftToLagrangeValue;

@@ -18,8 +18,9 @@ inline SweepRange SweepRangeFor(std::int32_t zoom)
             static_cast<std::int32_t>(z * 5u)};
 }
 
-// The step between two samples, held in Extended.
-inline constexpr Extended AbscissaStep = 0.01L;
+// The step between two samples, held in Extended: 0.01 rounded to the
+// 64-bit significand, 0xA3D70A3D70A3D70A * 2^-70.
+inline constexpr Extended AbscissaStep = Extended::FromBinary(0xA3D70A3D70A3D70A, -70);
 
 // x + step in Extended, rounded to double when stored.
 inline double NextAbscissa(double x, Extended step)

@@ -5,7 +5,14 @@
 #include <limits>
 
 #include "FloatEnv.h"
+#include "SweepRange.h"
 
+namespace {
+const Extended kInfinity = Extended(std::numeric_limits<double>::infinity());
+const Extended kNaN = Extended(std::numeric_limits<double>::quiet_NaN());
+}  // namespace
+
+#if defined(__x86_64__) || defined(__i386__)
 TEST(FloatEnvironment, StartUpSetsNearestAndExtendedPrecision)
 {
     SetFloatEnvironment();
@@ -14,12 +21,13 @@ TEST(FloatEnvironment, StartUpSetsNearestAndExtendedPrecision)
     EXPECT_EQ(cw & 0x0C00, 0x0000) << "round to nearest";
     EXPECT_EQ(cw & 0x003F, 0x003F) << "traps masked: faults are raised as exceptions";
 }
+#endif
 
 TEST(StoreDouble, RoundsToNearestEven)
 {
     // 1 + 2^-53 is halfway between 1 and the next double: ties go to even.
-    EXPECT_EQ(StoreDouble(1.0L + std::ldexp(1.0L, -53)), 1.0);
-    EXPECT_EQ(StoreDouble(1.0L + 3 * std::ldexp(1.0L, -53)), 1.0 + std::ldexp(1.0, -51));
+    EXPECT_EQ(StoreDouble(Extended(1.0) + std::ldexp(1.0, -53)), 1.0);
+    EXPECT_EQ(StoreDouble(Extended(1.0) + Extended(3) * std::ldexp(1.0, -53)), 1.0 + std::ldexp(1.0, -51));
 }
 
 TEST(StoreDouble, RaisesOverflowOnlyBeyondTheRangeOfADouble)
@@ -28,7 +36,7 @@ TEST(StoreDouble, RaisesOverflowOnlyBeyondTheRangeOfADouble)
     EXPECT_THROW(StoreDouble(Extended(DBL_MAX) * 2), EOverflow);
     EXPECT_THROW(StoreDouble(-Extended(DBL_MAX) * 2), EOverflow);
     try {
-        StoreDouble(1e400L);
+        StoreDouble(Extended(1e200) * 1e200);
         FAIL();
     } catch (const EMathError& e) {
         EXPECT_STREQ(e.what(), "Floating point overflow");
@@ -37,20 +45,18 @@ TEST(StoreDouble, RaisesOverflowOnlyBeyondTheRangeOfADouble)
 
 TEST(StoreDouble, UnderflowAndDenormalsPassSilently)
 {
-    EXPECT_EQ(StoreDouble(1e-400L), 0.0);
+    EXPECT_EQ(StoreDouble(Extended(1e-200) * 1e-200), 0.0);
     EXPECT_EQ(StoreDouble(Extended(DBL_TRUE_MIN)), DBL_TRUE_MIN);
-    EXPECT_EQ(StoreDouble(std::numeric_limits<Extended>::infinity()),
-              std::numeric_limits<double>::infinity());
+    EXPECT_EQ(StoreDouble(kInfinity), std::numeric_limits<double>::infinity());
 }
 
 TEST(StoreDouble, NaNIsAnInvalidOperation)
 {
-    EXPECT_THROW(StoreDouble(std::numeric_limits<Extended>::quiet_NaN()), EInvalidOp);
+    EXPECT_THROW(StoreDouble(kNaN), EInvalidOp);
 }
 
 TEST(Divide, FaultsCarryTheirMessages)
 {
-    const Extended inf = std::numeric_limits<Extended>::infinity();
     struct Case {
         Extended a, b;
         const char* message;
@@ -58,39 +64,50 @@ TEST(Divide, FaultsCarryTheirMessages)
         {1, 0, "Floating point division by zero"},
         {-3, 0, "Floating point division by zero"},
         {0, 0, "Invalid floating point operation"},
-        {inf, inf, "Invalid floating point operation"},
+        {kInfinity, kInfinity, "Invalid floating point operation"},
     };
     for (const Case& c : cases) {
         try {
             Divide(c.a, c.b);
-            ADD_FAILURE() << c.a << " / " << c.b;
+            ADD_FAILURE() << RoundToDouble(c.a) << " / " << RoundToDouble(c.b);
         } catch (const EMathError& e) {
-            EXPECT_STREQ(e.what(), c.message) << c.a << " / " << c.b;
+            EXPECT_STREQ(e.what(), c.message) << RoundToDouble(c.a) << " / " << RoundToDouble(c.b);
         }
     }
-    EXPECT_EQ(Divide(1, 4), 0.25L);
+    EXPECT_EQ(Divide(1, 4), Extended(0.25));
 }
 
 TEST(RoundToInt64, TiesToEvenAndInvalidAtTwoTo63)
 {
+    const Extended twoTo63 = Extended(9223372036854775808.0);
     struct Case {
         Extended value;
         std::int64_t expected;
     } cases[] = {
-        {0.5L, 0}, {1.5L, 2}, {2.5L, 2}, {-0.5L, 0}, {-1.5L, -2}, {183.5L, 184},
-        {184.5L, 184}, {0.49999999999999994L, 0}, {9223372036854774784.0L, 9223372036854774784LL},
+        {0.5, 0}, {1.5, 2}, {2.5, 2}, {-0.5, 0}, {-1.5, -2}, {183.5, 184},
+        {184.5, 184}, {0.49999999999999994, 0}, {9223372036854774784.0, 9223372036854774784LL},
+        {twoTo63 - 1, 9223372036854775807LL}, {-twoTo63 + 1, -9223372036854775807LL},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(RoundToInt64(c.value), c.expected) << static_cast<double>(c.value);
+        EXPECT_EQ(RoundToInt64(c.value), c.expected) << RoundToDouble(c.value);
 
-    EXPECT_THROW(RoundToInt64(9223372036854775808.0L), EInvalidOp);
-    EXPECT_THROW(RoundToInt64(-9223372036854775808.0L), EInvalidOp);
-    EXPECT_THROW(RoundToInt64(9223372036854775807.5L), EInvalidOp);  // rounds up to 2^63
-    EXPECT_THROW(RoundToInt64(std::numeric_limits<Extended>::quiet_NaN()), EInvalidOp);
+    EXPECT_THROW(RoundToInt64(twoTo63), EInvalidOp);
+    EXPECT_THROW(RoundToInt64(-twoTo63), EInvalidOp);
+    EXPECT_THROW(RoundToInt64(twoTo63 - 0.5), EInvalidOp);  // rounds up to 2^63
+    EXPECT_THROW(RoundToInt64(kNaN), EInvalidOp);
+    EXPECT_THROW(RoundToInt64(kInfinity), EInvalidOp);
 }
 
 TEST(Sin, NonFiniteArgumentIsInvalid)
 {
-    EXPECT_THROW(Sin(std::numeric_limits<Extended>::infinity()), EInvalidOp);
-    EXPECT_EQ(Sin(0), 0.0L);
+    EXPECT_THROW(Sin(kInfinity), EInvalidOp);
+    EXPECT_THROW(Sin(kNaN), EInvalidOp);
+    EXPECT_EQ(Sin(0), Extended(0));
+}
+
+// The sweep's step is 0.01 rounded once to the 64-bit significand.
+TEST(AbscissaStep, IsOneHundredthInExtended)
+{
+    EXPECT_EQ(AbscissaStep, Divide(1, 100));
+    EXPECT_EQ(StoreDouble(AbscissaStep), 0.01);
 }

@@ -245,7 +245,7 @@ TEST(AbscissaSkip, FollowsAStepThatDependsOnTheLastBit)
     std::mt19937_64 random(kSeed);
     const PlotState state = DesignState(100);
     for (int odd : {1, 3}) {
-        const Extended step = std::ldexp(1.0L, -10) + odd * std::ldexp(1.0L, -53);
+        const Extended step = Extended(std::ldexp(1.0, -10)) + Extended(odd) * std::ldexp(1.0, -53);
         std::set<double> steps;
         for (double x = 1.0 + 0x1p-52; NextAbscissa(x, step) < 2.0; x = NextAbscissa(x, step))
             steps.insert(NextAbscissa(x, step) - x);

@@ -6,6 +6,9 @@
 #include "FloatEnv.h"
 
 namespace {
+// 0.01 held in Extended: the quotient, correctly rounded like a literal.
+const Extended kStep = Extended(1) / 100;
+
 bool FitsInt32(std::int64_t v)
 {
     return v >= std::numeric_limits<std::int32_t>::min() && v <= std::numeric_limits<std::int32_t>::max();
@@ -27,12 +30,12 @@ OracleResult LiteralSweepSlice(PlotSurface& surface, const PlotState& state, Cur
     const auto zoom = static_cast<std::uint32_t>(state.Zoom);
     const auto bound = static_cast<std::int32_t>(zoom * 5u);
     double x = from;
-    while (static_cast<long double>(bound) > x && result.samples < maxSamples) {
+    while (Extended(bound) > x && result.samples < maxSamples) {
         ++result.samples;
         try {
             const double y = EvaluateCurve(curve, state, x);
-            const double px = StoreDouble(static_cast<long double>(state.Zoom) * x + state.BoxWidth / 2);
-            const double py = StoreDouble(state.BoxHeight / 2 - static_cast<long double>(state.Zoom) * y);
+            const double px = StoreDouble(Extended(state.Zoom) * x + state.BoxWidth / 2);
+            const double py = StoreDouble(state.BoxHeight / 2 - Extended(state.Zoom) * y);
             const std::uint32_t b = static_cast<std::uint32_t>(state.Blue) & 0xFF;
             const std::uint32_t g = static_cast<std::uint32_t>(state.Green) & 0xFF;
             const std::uint32_t r = static_cast<std::uint32_t>(state.Red) & 0xFF;
@@ -49,7 +52,7 @@ OracleResult LiteralSweepSlice(PlotSurface& surface, const PlotState& state, Cur
                 return result;
             }
         }
-        x = StoreDouble(static_cast<long double>(x) + 0.01L);
+        x = StoreDouble(Extended(x) + kStep);
     }
     return result;
 }
