@@ -1,6 +1,8 @@
 #include "ReplayDriver.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QFile>
 #include <QImage>
 #include <QMouseEvent>
 #include <algorithm>
@@ -44,6 +46,13 @@ Control& Named(const TForm1& form, const std::string& name)
 
 }  // namespace
 
+void CheckActions(const TForm1& form, const std::vector<ReplayAction>& actions)
+{
+    for (const ReplayAction& action : actions)
+        if (action.kind == ReplayAction::Kind::Set && !Named<TEdit>(form, action.name).Enabled())
+            throw EScriptError(action.line, "'" + action.name + "' cannot be typed into: it is disabled");
+}
+
 void PerformAction(TForm1& form, const ReplayAction& action)
 {
     switch (action.kind) {
@@ -71,7 +80,26 @@ void WriteControls(const TForm1& form, std::ostream& out)
             out << list->Name() << '\t' << list->Items()->Strings(i) << '\n';
 }
 
-bool SavePicture(const TForm1& form, const std::string& path)
+bool SavePicture(const TForm1& form, const std::string& path, std::string& reason)
 {
-    return ImageOf(*form.PaintBox1->Canvas()).save(QString::fromStdString(path), "PNG");
+    // Encoded in memory first: QImage::save does not tell a short write
+    // (a full disk) from a whole one.
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!ImageOf(*form.PaintBox1->Canvas()).save(&buffer, "PNG")) {
+        reason = "the plot cannot be encoded as PNG";
+        return false;
+    }
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(png) != png.size() || !file.flush()) {
+        reason = file.errorString().toStdString();
+        return false;
+    }
+    file.close();
+    if (file.error() != QFileDevice::NoError) {
+        reason = file.errorString().toStdString();
+        return false;
+    }
+    return true;
 }

@@ -3,9 +3,14 @@
 // what the window shows afterwards.
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "ReplayScript.h"
 #include "Unit1.h"
+
+// Raises EScriptError for the first action the window refuses before any is
+// run: a text set into a field that a user cannot type into.
+void CheckActions(const TForm1& form, const std::vector<ReplayAction>& actions);
 
 // A release or a click reaches its control as mouse events, through the same
 // dispatch as the user's, so the handlers run, and fail, as they would for
@@ -16,6 +21,6 @@ void PerformAction(TForm1& form, const ReplayAction& action);
 // button, then "NAME<TAB>ITEM" for each line of the two lists, in order.
 void WriteControls(const TForm1& form, std::ostream& out);
 
-// The plot's pixels as a PNG of the paint box's size. False if the file
-// cannot be written.
-bool SavePicture(const TForm1& form, const std::string& path);
+// The plot's pixels as a PNG of the paint box's size. False, with the reason,
+// if the file cannot be written whole.
+bool SavePicture(const TForm1& form, const std::string& path, std::string& reason);

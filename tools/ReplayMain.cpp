@@ -7,14 +7,16 @@
 // Prints "error<TAB>TEXT" for each error box the moment it would appear,
 // then the fields, the button captions and the lists (see ReplayDriver.h);
 // --png writes the plot's pixels. Exit status 2 for a bad command line or a
-// script that cannot be read or has a bad line, 1 if the window cannot be
-// built or the picture not written, 0 otherwise.
+// script that cannot be read or has a bad line (a text set into a field no
+// user can type into included), 1 if the script does not fit in memory, the
+// window cannot be built or the picture not written whole, 0 otherwise.
 #include <QTimer>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -57,24 +59,36 @@ bool ReadArguments(int argc, char** argv, Arguments& arguments)
     return haveScript;
 }
 
-bool ReadScript(const std::string& path, std::vector<ReplayAction>& actions)
+void ReportBadLine(const std::string& path, const EScriptError& error)
+{
+    std::cerr << ProgramName << ": " << path << ":" << error.Line() << ": " << error.what() << '\n';
+}
+
+// 0, or the exit status.
+int ReadScript(const std::string& path, std::vector<ReplayAction>& actions)
 {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         std::cerr << ProgramName << ": cannot read the script '" << path << "': " << std::strerror(errno) << '\n';
-        return false;
+        return BadUse;
     }
+    // What stops the reading passes on as it is: memory running out inside
+    // the stream as well as outside it.
+    in.exceptions(std::ios::badbit);
     try {
         actions = ReadReplayScript(in);
     } catch (const EScriptError& error) {
-        std::cerr << ProgramName << ": " << path << ":" << error.Line() << ": " << error.what() << '\n';
-        return false;
-    }
-    if (in.bad()) {  // a directory, say: it opens, but cannot be read
+        ReportBadLine(path, error);
+        return BadUse;
+    } catch (const std::bad_alloc&) {
+        actions.clear();
+        std::cerr << ProgramName << ": not enough memory to read the script '" << path << "'\n";
+        return Failed;
+    } catch (const std::ios_base::failure&) {  // a directory, say: it opens, but cannot be read
         std::cerr << ProgramName << ": cannot read the script '" << path << "': " << std::strerror(errno) << '\n';
-        return false;
+        return BadUse;
     }
-    return true;
+    return 0;
 }
 
 }  // namespace
@@ -87,8 +101,8 @@ int main(int argc, char* argv[])
         return BadUse;
     }
     std::vector<ReplayAction> actions;
-    if (!ReadScript(arguments.script, actions))
-        return BadUse;
+    if (const int status = ReadScript(arguments.script, actions); status != 0)
+        return status;
 
     // No screen is needed, unless the caller asks for one.
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
@@ -108,6 +122,13 @@ int main(int argc, char* argv[])
         Application->Shutdown();
         return Failed;
     }
+    try {
+        CheckActions(*Form1, actions);
+    } catch (const EScriptError& error) {
+        ReportBadLine(arguments.script, error);
+        Application->Shutdown();
+        return BadUse;
+    }
 
     int status = EXIT_SUCCESS;
     // The script runs once the window is up and its event loop is running,
@@ -117,8 +138,9 @@ int main(int argc, char* argv[])
             PerformAction(*Form1, action);
         WriteControls(*Form1, std::cout);
         std::cout.flush();
-        if (!arguments.png.empty() && !SavePicture(*Form1, arguments.png)) {
-            std::cerr << ProgramName << ": cannot write the picture to '" << arguments.png << "'\n";
+        std::string reason;
+        if (!arguments.png.empty() && !SavePicture(*Form1, arguments.png, reason)) {
+            std::cerr << ProgramName << ": cannot write the picture to '" << arguments.png << "': " << reason << '\n';
             status = Failed;
         }
         Form1->Close();

@@ -4,11 +4,14 @@
 #include <array>
 #include <charconv>
 #include <limits>
+#include <string_view>
 
 namespace {
 
 constexpr std::array<const char*, 6> FieldNames = {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6"};
 constexpr std::array<const char*, 4> ButtonNames = {"Button1", "Button2", "Button3", "Button4"};
+// UTF-8's byte-order mark, which some editors put at the start of a file.
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 bool IsBlank(char c)
 {
@@ -38,7 +41,7 @@ std::vector<std::string> Words(const std::string& text)
     return words;
 }
 
-std::int32_t Coordinate(const std::string& word, int line)
+std::int32_t Coordinate(const std::string& word, std::int64_t line)
 {
     // An optional sign and decimal digits, nothing else.
     const std::size_t digitsFrom = word[0] == '+' || word[0] == '-' ? 1 : 0;
@@ -57,7 +60,7 @@ std::int32_t Coordinate(const std::string& word, int line)
     return static_cast<std::int32_t>(value);
 }
 
-void ReadRelease(const std::vector<std::string>& words, int line, ReplayAction& action)
+void ReadRelease(const std::vector<std::string>& words, std::int64_t line, ReplayAction& action)
 {
     if (words.size() < 3)
         throw EScriptError(line, "release needs two whole numbers: release X Y");
@@ -69,7 +72,7 @@ void ReadRelease(const std::vector<std::string>& words, int line, ReplayAction& 
     action.y = Coordinate(words[2], line);
 }
 
-void ReadClick(const std::vector<std::string>& words, int line, ReplayAction& action)
+void ReadClick(const std::vector<std::string>& words, std::int64_t line, ReplayAction& action)
 {
     if (words.size() < 2)
         throw EScriptError(line, "click needs a button: click Button1 to Button4");
@@ -83,7 +86,7 @@ void ReadClick(const std::vector<std::string>& words, int line, ReplayAction& ac
 }
 
 // rest: the line after the word "set".
-void ReadSet(const std::string& rest, int line, ReplayAction& action)
+void ReadSet(const std::string& rest, std::int64_t line, ReplayAction& action)
 {
     std::size_t i = 0;
     while (i < rest.size() && IsBlank(rest[i]))
@@ -104,7 +107,7 @@ void ReadSet(const std::string& rest, int line, ReplayAction& action)
 
 }  // namespace
 
-bool ReadReplayLine(const std::string& raw, int number, ReplayAction& action)
+bool ReadReplayLine(const std::string& raw, std::int64_t number, ReplayAction& action)
 {
     std::string line = raw;
     if (!line.empty() && line.back() == '\r')
@@ -137,9 +140,11 @@ std::vector<ReplayAction> ReadReplayScript(std::istream& script)
 {
     std::vector<ReplayAction> actions;
     std::string line;
-    int number = 0;
+    std::int64_t number = 0;
     while (std::getline(script, line)) {
         ++number;
+        if (number == 1 && line.starts_with(ByteOrderMark))
+            line.erase(0, ByteOrderMark.size());
         ReplayAction action;
         if (ReadReplayLine(line, number, action))
             actions.push_back(std::move(action));

@@ -47,7 +47,9 @@ std::string Contents(const fs::path& file)
     return text.str();
 }
 
-DriverRun RunDriver(const std::string& name, std::vector<std::string> arguments)
+// The driver run with the arguments; with a shell command, that command run
+// by /bin/sh with the driver as $0 and the arguments as "$@".
+DriverRun RunDriver(const std::string& name, std::vector<std::string> arguments, const std::string& shell = "")
 {
     const std::string out = (Output / (name + ".stdout")).string();
     const std::string err = (Output / (name + ".stderr")).string();
@@ -57,6 +59,11 @@ DriverRun RunDriver(const std::string& name, std::vector<std::string> arguments)
     posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&files, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     arguments.insert(arguments.begin(), REPLAY_DRIVER);
+    std::string program = REPLAY_DRIVER;
+    if (!shell.empty()) {
+        program = "/bin/sh";
+        arguments.insert(arguments.begin(), {program, "-c", shell});
+    }
     std::vector<char*> argv;
     for (std::string& argument : arguments)
         argv.push_back(argument.data());
@@ -64,7 +71,7 @@ DriverRun RunDriver(const std::string& name, std::vector<std::string> arguments)
 
     DriverRun run;
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, REPLAY_DRIVER, &files, nullptr, argv.data(), environ);
+    const int spawned = posix_spawn(&pid, program.c_str(), &files, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&files);
     if (spawned != 0) {
         ADD_FAILURE() << "cannot start " << REPLAY_DRIVER;
@@ -188,6 +195,7 @@ const ScriptCase ScriptCases[] = {
     {"approssima_without_points", [] { return Plot(); }},
     {"cancella", [] { return Plot(); }},
     {"script_layout", [] { return Plot(); }},
+    {"byte_order_mark", [] { return Plot(); }},
 };
 
 class ReplayScript : public ::testing::TestWithParam<ScriptCase> {};
@@ -209,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(Scripts, ReplayScript, ::testing::ValuesIn(ScriptCases)
 
 const char* const BadScripts[] = {
     "bad_action", "bad_button", "bad_field", "bad_coordinate", "bad_missing_coordinate",
-    "bad_coordinate_range", "bad_extra_word", "bad_trailing_comment",
+    "bad_coordinate_range", "bad_extra_word", "bad_trailing_comment", "bad_disabled_field",
 };
 
 class BadReplayScript : public ::testing::TestWithParam<const char*> {};
@@ -233,10 +241,14 @@ INSTANTIATE_TEST_SUITE_P(Scripts, BadReplayScript, ::testing::ValuesIn(BadScript
 TEST(ReplayCommandLine, AScriptThatCannotBeReadStopsWithStatus2)
 {
     const std::string missing = (Output / "no such script.replay").string();
-    const DriverRun run = RunDriver("missing", {missing});
-    EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.out, "");
-    EXPECT_NE(run.err.find("cannot read the script '" + missing + "'"), std::string::npos) << run.err;
+    const std::string folder = Output.string();
+    for (const auto& [script, reason] : {std::pair{missing, std::string("No such file or directory")},
+                                         std::pair{folder, std::string("Is a directory")}}) {
+        const DriverRun run = RunDriver("unreadable", {script});
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, "interpolazione-replay: cannot read the script '" + script + "': " + reason + "\n");
+    }
 }
 
 TEST(ReplayCommandLine, AMissingScriptOrOptionValueShowsTheUsage)
@@ -247,6 +259,49 @@ TEST(ReplayCommandLine, AMissingScriptOrOptionValueShowsTheUsage)
         EXPECT_EQ(run.status, 2);
         EXPECT_EQ(run.err, "usage: interpolazione-replay SCRIPT [--png FILE]\n");
     }
+}
+
+TEST(ReplayCommandLine, APictureThatCannotBeWrittenWholeFails)
+{
+    const DriverRun run = RunDriver("full", {(Scripts / "cancella.replay").string(), "--png", "/dev/full"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("cannot write the picture to '/dev/full': No space left on device"), std::string::npos)
+        << run.err;
+}
+
+// Scripts that do not fit in an address space of 1 GiB: the driver says so
+// and fails, it does not abort.
+TEST(ReplayCommandLine, AScriptTooLargeForTheMemoryFails)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer needs an unlimited address space, and aborts where memory runs out";
+#endif
+    const std::string limit = "ulimit -v 1048576 && ";
+    // One line of 4 GiB, in a sparse file.
+    const fs::path line = Output / "one huge line.replay";
+    {
+        std::ofstream create(line, std::ios::binary | std::ios::trunc);
+    }
+    fs::resize_file(line, std::uintmax_t{4} << 30);
+    // Lines of 100 kB without end, through a pipe.
+    const std::string endless =
+        "yes \"set Edit3 $(head -c 100000 /dev/zero | tr '\\0' 7)\" | exec \"$0\" /dev/stdin";
+    struct Case {
+        const char* what;
+        std::vector<std::string> arguments;
+        std::string shell;
+        std::string script;
+    } cases[] = {
+        {"one huge line", {line.string()}, limit + "exec \"$0\" \"$@\"", line.string()},
+        {"endless lines", {}, limit + endless, "/dev/stdin"},
+    };
+    for (const Case& c : cases) {
+        const DriverRun run = RunDriver("memory", c.arguments, c.shell);
+        EXPECT_EQ(run.status, 1) << c.what << ": " << run.err;
+        EXPECT_EQ(run.err, "interpolazione-replay: not enough memory to read the script '" + c.script + "'\n")
+            << c.what;
+    }
+    fs::remove(line);
 }
 
 TEST(ReplayCommandLine, APictureThatCannotBeWrittenFails)
@@ -269,6 +324,12 @@ int main(int argc, char** argv)
     unsetenv("WAYLAND_DISPLAY");
     setenv("LC_ALL", "C", 1);
     fs::create_directories(Output);
+    // Qt warns on stderr of a missing runtime folder (as for root under
+    // sudo); the messages compared are the driver's own.
+    const fs::path runtime = Output / "xdg-runtime";
+    fs::create_directories(runtime);
+    fs::permissions(runtime, fs::perms::owner_all);
+    setenv("XDG_RUNTIME_DIR", runtime.c_str(), 0);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

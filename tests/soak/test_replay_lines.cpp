@@ -3,6 +3,7 @@
 // what is wrong, and a bad line anywhere refuses the whole script.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <sstream>
 #include <string>
 
@@ -54,5 +55,43 @@ TEST(ReplayLines, ABadLineAfterGoodOnesRefusesTheWholeScript)
     } catch (const EScriptError& error) {
         EXPECT_EQ(error.Line(), 6);
         EXPECT_STREQ(error.what(), "release needs two whole numbers: release X Y");
+    }
+}
+
+// Scripts saved by editors that mark UTF-8 with a byte-order mark: the mark
+// is skipped at the start of the script, and only there.
+TEST(ReplayLines, AByteOrderMarkAtTheStartIsSkipped)
+{
+    std::istringstream script("\xEF\xBB\xBF" "click Button1\r\nclick Button2\r\n");
+    const std::vector<ReplayAction> actions = ReadReplayScript(script);
+    ASSERT_EQ(actions.size(), 2u);
+    EXPECT_EQ(actions[0].kind, ReplayAction::Kind::Click);
+    EXPECT_EQ(actions[0].name, "Button1");
+    EXPECT_EQ(actions[0].line, 1);
+
+    std::istringstream onlyMark("\xEF\xBB\xBF");
+    EXPECT_TRUE(ReadReplayScript(onlyMark).empty());
+
+    std::istringstream later("click Button1\n\xEF\xBB\xBF" "click Button2\n");
+    try {
+        ReadReplayScript(later);
+        ADD_FAILURE() << "a mark on line 2 was taken";
+    } catch (const EScriptError& error) {
+        EXPECT_EQ(error.Line(), 2);
+    }
+}
+
+// Line numbers beyond the range of a 32-bit integer stay what they are.
+TEST(ReplayLines, LineNumbersBeyond32BitsAreKept)
+{
+    const std::int64_t line = (std::int64_t{1} << 32) + 7;
+    ReplayAction action;
+    ASSERT_TRUE(ReadReplayLine("click Button3", line, action));
+    EXPECT_EQ(action.line, line);
+    try {
+        ReadReplayLine("click", line, action);
+        ADD_FAILURE() << "the line was taken";
+    } catch (const EScriptError& error) {
+        EXPECT_EQ(error.Line(), line);
     }
 }
