@@ -27,7 +27,10 @@ void TApplication::Initialize(int& argc, char** argv)
 {
     if (qt_)
         return;
-    qt_ = std::make_unique<QApplication>(argc, argv);
+    static char unnamed[] = "interpolazione";
+    qtArgv_[0] = argc > 0 && argv[0] != nullptr ? argv[0] : unnamed;
+    qtArgc_ = 1;
+    qt_ = std::make_unique<QApplication>(qtArgc_, qtArgv_);
     // The controls are placed to the pixel; Fusion is on every system and
     // its buttons and fields hold the design's captions in the design's
     // sizes, which wider styles need not.

@@ -16,8 +16,11 @@ public:
     TApplication();
     ~TApplication();
 
-    // Starts the window system (once). argc and argv are the program's, and
-    // must outlive the application.
+    // Starts the window system (once). argc and argv are the program's; only
+    // argv[0], which must outlive the application, reaches the window
+    // system: the program has no command line, so none of Qt's own options
+    // (-platform, -qwindowtitle, -stylesheet, ...) is taken. The environment
+    // still chooses the display platform.
     void Initialize(int& argc, char** argv);
 
     // Builds a window of class Form from its description, with reference
@@ -61,6 +64,9 @@ private:
     void Report(const std::string& message) noexcept;
     void ShowErrorBox(const std::string& text);
 
+    // What Qt is given for the command line: the program's name alone.
+    int qtArgc_ = 0;
+    char* qtArgv_[2] = {nullptr, nullptr};
     std::unique_ptr<QApplication> qt_;
     std::vector<std::unique_ptr<TForm>> forms_;
     ErrorReport report_;

@@ -110,11 +110,7 @@ int main(int argc, char* argv[])
     InitDecimalSeparator();
     // Each error box's text, in its place among the actions.
     Application->SetErrorReport([](const std::string& text) { std::cout << "error\t" << text << std::endl; });
-    // Only the program's name reaches the window system: the arguments are
-    // the script's, not Qt's.
-    int qtArgc = 1;
-    char* qtArgv[] = {argv[0], nullptr};
-    Application->Initialize(qtArgc, qtArgv);
+    Application->Initialize(argc, argv);
     try {
         Application->CreateForm(Form1);
     } catch (const std::exception& error) {
