@@ -107,7 +107,7 @@ void TApplication::ShowErrorBox(const std::string& text)
         return;
     TForm* main = MainForm();
     QWidget* parent = main != nullptr && main->Visible() ? WidgetOf(*main) : nullptr;
-    QMessageBox box(QMessageBox::Critical, QString::fromStdString(Title()), QString::fromStdString(text),
+    QMessageBox box(QMessageBox::Critical, QString::fromStdString(Title()), QString::fromStdString(ErrorBoxShownText(text)),
                     QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);  // the message may quote what the user typed
     box.exec();

@@ -1,7 +1,6 @@
 // What an error that leaves an event handler comes to: the error box, and
 // nothing else.
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QTimer>
 #include <stdexcept>
@@ -10,6 +9,7 @@
 #include "Convert.h"
 #include "Curves.h"
 #include "QtAccess.h"
+#include "ModalWatch.h"
 #include "WindowFixture.h"
 
 using namespace std::string_literals;
@@ -55,57 +55,6 @@ TEST_F(WindowTest, EveryErrorLeavingAHandlerIsReportedAndStopsThere)
     }
 }
 
-namespace {
-// What the first modal window to appear showed. It is closed whatever it
-// is, and given up on after a while, so that a wrong or missing box fails
-// the test instead of waiting for a user.
-struct ModalSeen {
-    bool messageBox = false;
-    QString title, text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    Qt::TextFormat format = Qt::AutoText;
-    bool modal = false;
-};
-
-class ModalWatch {
-public:
-    explicit ModalWatch(ModalSeen& seen) : seen_(seen)
-    {
-        timer_.setInterval(5);
-        QObject::connect(&timer_, &QTimer::timeout, [this] { Look(); });
-        timer_.start();
-        waited_.start();
-    }
-    bool Appeared() const { return appeared_; }
-
-private:
-    void Look()
-    {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr) {
-            if (waited_.elapsed() > 10000)
-                timer_.stop();
-            return;
-        }
-        appeared_ = true;
-        timer_.stop();
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            seen_.messageBox = true;
-            seen_.title = box->windowTitle();
-            seen_.text = box->text();
-            seen_.icon = box->icon();
-            seen_.format = box->textFormat();
-            seen_.modal = box->isModal();
-        }
-        modal->close();
-    }
-
-    ModalSeen& seen_;
-    QTimer timer_;
-    QElapsedTimer waited_;
-    bool appeared_ = false;
-};
-}  // namespace
 
 TEST_F(WindowTest, TheErrorBoxIsModalWithTheProgramsNameAStopIconAndThePlainMessage)
 {
