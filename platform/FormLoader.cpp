@@ -4,11 +4,12 @@
 #include <set>
 #include <utility>
 
-#include "Button.h"
-#include "Edit.h"
-#include "Label.h"
-#include "ListBox.h"
-#include "PaintBox.h"
+// The platform's controls, from the include path (see FormLoader.h).
+#include <Button.h>
+#include <Edit.h>
+#include <Label.h>
+#include <ListBox.h>
+#include <PaintBox.h>
 
 namespace {
 

@@ -2,11 +2,13 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <langinfo.h>
 #include <locale.h>
 #include <string_view>
 #include <system_error>
+#include <version>
 
 #include "Exceptions.h"
 
@@ -137,9 +139,17 @@ std::string FloatToStr(double value)
     // d.dddddddddddddde[+-]xx, correctly rounded to 15 significant digits.
     // to_chars is used because it ignores the C locale, which Qt changes.
     char buffer[32];
+#if defined(__cpp_lib_to_chars)
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
                                       std::chars_format::scientific, 14);
     const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
+#else
+    // A standard library without to_chars for reals (the browser build's):
+    // there nothing changes the C locale, and its printf rounds correctly
+    // too, in the same format.
+    const int written = std::snprintf(buffer, sizeof buffer, "%.14e", std::fabs(value));
+    const std::string_view text(buffer, static_cast<std::size_t>(written));
+#endif
 
     const std::size_t ePos = text.find('e');
     std::string digits;

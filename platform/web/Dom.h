@@ -1,0 +1,50 @@
+#pragma once
+// The page's side of the controls: functions of Dom.js, which builds and
+// changes the elements. An element is known by a number; texts are UTF-8.
+#include <cstdint>
+
+extern "C" {
+
+enum DomKind { DomForm, DomPaintBox, DomLabel, DomEdit, DomButton, DomListBox };
+
+// A new element of the kind inside the client area of the window `parent`
+// (-1 for a window, which goes on the page).
+int DomCreate(int kind, int parent);
+void DomRemove(int element);
+
+void DomSetName(int element, const char* name);
+void DomSetBounds(int element, int left, int top, int width, int height);
+// A label's size as its text makes it.
+int DomNaturalWidth(int element);
+int DomNaturalHeight(int element);
+void DomSetEnabled(int element, int enabled);
+void DomSetVisible(int element, int visible);
+int DomIsVisible(int element);
+void DomSetFont(int element, const char* name, int pixels);
+// rgb is 0x00BBGGRR.
+void DomSetTextColor(int element, std::uint32_t rgb);
+void DomSetBackground(int element, std::uint32_t rgb);
+
+// A window's caption, a label's or a button's caption, an edit's text.
+void DomSetText(int element, const char* text);
+// The text, in memory from malloc that the caller frees.
+char* DomGetText(int element);
+
+void DomListAdd(int element, const char* line);
+void DomListClear(int element);
+void DomListSetItemHeight(int element, int pixels);
+
+// Shows width x height pixels, 4 bytes each (red, green, blue, alpha).
+void DomPaint(int element, const std::uint8_t* rgba, int width, int height);
+
+// Puts the elements in this order for Tab and gives the first the focus.
+void DomSetTabChain(const int* elements, int count);
+void DomFocusFirst(int window);
+
+// The error box: a modal dialog with the title, the stop sign, the text and
+// an OK button. Boxes raised while one is open follow it in turn.
+void DomErrorBox(const char* title, const char* text);
+
+// The page's language's decimal separator.
+int DomDecimalSeparator();
+}

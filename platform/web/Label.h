@@ -1,0 +1,30 @@
+#pragma once
+// A line of text on the window.
+#include <string>
+
+#include "Control.h"
+
+class TForm;
+
+class TLabel final : public TControl {
+public:
+    static constexpr const char* ClassName = "TLabel";
+
+    explicit TLabel(TForm& owner);
+
+    std::string Caption() const { return caption_; }
+    void SetCaption(const std::string& caption);
+
+    // On by default: the label takes the size of its text in its font, so
+    // the text is always whole, whatever size it was given.
+    bool AutoSize() const { return autoSize_; }
+    void SetAutoSize(bool autoSize);
+
+    void SetBounds(int left, int top, int width, int height) override;
+    int Width() const override;
+    int Height() const override;
+
+private:
+    std::string caption_;
+    bool autoSize_ = true;
+};

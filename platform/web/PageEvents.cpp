@@ -1,0 +1,34 @@
+// What the page's elements report, passed on to their controls. Called by
+// Dom.js; each runs one event to its end.
+#include "Button.h"
+#include "Events.h"
+#include "PaintBox.h"
+
+extern "C" {
+
+// A click on a button, with the mouse or a tap, or Space or Return on it.
+void WebClicked(int element)
+{
+    if (auto* button = dynamic_cast<TButton*>(TControl::FromElement(element)))
+        button->Click();
+}
+
+// A mouse button released after a press on a paint box, at (x, y) pixels
+// from its top-left corner. button: 0 left, 1 middle, 2 right, 3 back,
+// 4 forward; shift: the TShiftKey bits held.
+void WebMouseUp(int element, int button, unsigned shift, int x, int y)
+{
+    auto* box = dynamic_cast<TPaintBox*>(TControl::FromElement(element));
+    if (box == nullptr)
+        return;
+    TMouseButton pressed = mbExtra2;
+    switch (button) {
+    case 0: pressed = mbLeft; break;
+    case 1: pressed = mbMiddle; break;
+    case 2: pressed = mbRight; break;
+    case 3: pressed = mbExtra1; break;
+    default: break;
+    }
+    box->MouseUp(pressed, TShiftState{shift}, x, y);
+}
+}

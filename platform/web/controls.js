@@ -1,0 +1,439 @@
+// The page's side of the browser platform: the elements that stand for the
+// window and its controls, their look and their events, and the error box.
+// The program (interpolazione.js, through Dom.js) builds and changes them by
+// number; what the user does comes back to it through Module._WebClicked
+// and Module._WebMouseUp.
+'use strict';
+
+const Controls = (() => {
+  const Kind = { Form: 0, PaintBox: 1, Label: 2, Edit: 3, Button: 4, ListBox: 5 };
+  const elements = [];
+
+  // The design's font is a Windows bitmap font; the page ships Liberation
+  // Sans, which has Arial's metrics, and uses it in its place everywhere, as
+  // the desktop does where the design's font is missing.
+  const designFonts = new Set(['ms sans serif', 'ms shell dlg', 'ms shell dlg 2']);
+  function fontStack(name) {
+    const ours = '"Liberation Sans", Arimo, Arial, sans-serif';
+    if (!name || designFonts.has(name.toLowerCase())) return ours;
+    return `"${name.replace(/["\\]/g, '')}", ${ours}`;
+  }
+
+  function cssColor(rgb) {
+    const r = rgb & 0xff, g = (rgb >>> 8) & 0xff, b = (rgb >>> 16) & 0xff;
+    return `rgb(${r}, ${g}, ${b})`;
+  }
+
+  function element(id) {
+    return elements[id] || null;
+  }
+
+  // The window an element is on.
+  function windowOf(el) {
+    return el.closest('.window');
+  }
+
+  function createWindow() {
+    const win = document.createElement('section');
+    win.className = 'window';
+    const caption = document.createElement('div');
+    caption.className = 'caption';
+    caption.id = `caption-${elements.length}`;
+    const client = document.createElement('div');
+    client.className = 'client';
+    win.append(caption, client);
+    win.setAttribute('aria-labelledby', caption.id);
+    win.hidden = true;
+    win.client = client;
+    win.captionBar = caption;
+    document.getElementById('desktop').append(win);
+    return win;
+  }
+
+  function createPaintBox(id) {
+    const canvas = document.createElement('canvas');
+    canvas.className = 'paintbox';
+    canvas.width = 0;
+    canvas.height = 0;
+    // The buttons held, to tell each one's release when several are.
+    let held = 0;
+    const report = (e, button) => {
+      const rect = canvas.getBoundingClientRect();
+      const shift = (e.shiftKey ? 1 : 0) | (e.altKey ? 2 : 0) | (e.ctrlKey ? 4 : 0) |
+        (e.buttons & 1 ? 8 : 0) | (e.buttons & 2 ? 16 : 0) | (e.buttons & 4 ? 32 : 0);
+      Module._WebMouseUp(id, button, shift, Math.floor(e.clientX - rect.left), Math.floor(e.clientY - rect.top));
+    };
+    canvas.addEventListener('pointerdown', (e) => {
+      // The release comes here too, wherever the pointer is by then.
+      canvas.setPointerCapture(e.pointerId);
+      held = e.buttons;
+      e.preventDefault();
+    });
+    // A further button pressed or released while one is held.
+    canvas.addEventListener('pointermove', (e) => {
+      if (e.button >= 0 && held !== 0 && e.buttons < held) report(e, e.button);
+      held = e.buttons;
+    });
+    canvas.addEventListener('pointerup', (e) => {
+      if (held === 0) return;  // no press on the paint box before it
+      held = e.buttons;
+      report(e, e.button);
+    });
+    canvas.addEventListener('pointercancel', () => { held = 0; });
+    canvas.addEventListener('contextmenu', (e) => e.preventDefault());
+    return canvas;
+  }
+
+  function createListBox() {
+    const list = document.createElement('div');
+    list.className = 'listbox';
+    list.setAttribute('role', 'listbox');
+    list.tabIndex = 0;
+    list.itemHeight = 13;
+    list.selected = -1;
+    list.addEventListener('scroll', () => {
+      for (const other of partners(list)) {
+        if (other.scrollTop !== list.scrollTop) other.scrollTop = list.scrollTop;
+      }
+    });
+    list.addEventListener('pointerdown', (e) => {
+      const row = e.target.closest('[role="option"]');
+      if (row && row.parentElement === list) select(list, Array.prototype.indexOf.call(list.children, row));
+    });
+    list.addEventListener('keydown', (e) => {
+      const count = list.children.length;
+      if (count === 0) return;
+      const page = Math.max(1, Math.floor(list.clientHeight / list.itemHeight) - 1);
+      const moves = { ArrowUp: -1, ArrowDown: 1, PageUp: -page, PageDown: page };
+      let to;
+      if (e.key in moves) to = list.selected < 0 ? 0 : list.selected + moves[e.key];
+      else if (e.key === 'Home') to = 0;
+      else if (e.key === 'End') to = count - 1;
+      else return;
+      e.preventDefault();
+      select(list, Math.min(count - 1, Math.max(0, to)));
+    });
+    return list;
+  }
+
+  // The lists of the same window: they scroll and select together, so that
+  // the lines of one index stay side by side.
+  function partners(list) {
+    const win = windowOf(list);
+    return win ? Array.from(win.querySelectorAll('.listbox')).filter((l) => l !== list) : [];
+  }
+
+  function select(list, index) {
+    for (const l of [list, ...partners(list)]) {
+      const rows = l.children;
+      if (l.selected >= 0 && l.selected < rows.length) rows[l.selected].setAttribute('aria-selected', 'false');
+      l.selected = index < rows.length ? index : -1;
+      if (l.selected >= 0) {
+        const row = rows[l.selected];
+        row.setAttribute('aria-selected', 'true');
+        l.setAttribute('aria-activedescendant', row.id);
+      } else {
+        l.removeAttribute('aria-activedescendant');
+      }
+    }
+    const row = list.children[index];
+    if (row) {
+      // Into view, then the others follow through the scroll event.
+      const top = row.offsetTop, bottom = top + row.offsetHeight;
+      if (top < list.scrollTop) list.scrollTop = top;
+      else if (bottom > list.scrollTop + list.clientHeight) list.scrollTop = bottom - list.clientHeight;
+    }
+  }
+
+  let rowNumber = 0;
+
+  function create(kind, parent) {
+    let el;
+    const id = elements.length;
+    switch (kind) {
+      case Kind.Form:
+        el = createWindow();
+        break;
+      case Kind.PaintBox:
+        el = createPaintBox(id);
+        break;
+      case Kind.Label:
+        el = document.createElement('span');
+        el.className = 'label';
+        break;
+      case Kind.Edit:
+        el = document.createElement('input');
+        el.type = 'text';
+        el.className = 'edit';
+        el.spellcheck = false;
+        el.autocomplete = 'off';
+        break;
+      case Kind.Button:
+        el = document.createElement('button');
+        el.type = 'button';
+        el.className = 'button';
+        el.addEventListener('click', () => Module._WebClicked(id));
+        break;
+      case Kind.ListBox:
+        el = createListBox();
+        break;
+      default:
+        throw new Error(`no control of kind ${kind}`);
+    }
+    elements.push(el);
+    if (kind !== Kind.Form) element(parent).client.append(el);
+    return id;
+  }
+
+  function remove(id) {
+    const el = element(id);
+    if (el) el.remove();
+    elements[id] = null;
+  }
+
+  function setName(id, name) {
+    const el = element(id);
+    el.id = name;
+    el.dataset.name = name;
+  }
+
+  // A width or height below zero: the element's own (a label's text).
+  function setBounds(id, left, top, width, height) {
+    const el = element(id);
+    if (el.classList.contains('window')) {
+      el.style.width = `${width}px`;
+      el.style.height = `${height}px`;
+      return;
+    }
+    el.style.left = `${left}px`;
+    el.style.top = `${top}px`;
+    el.style.width = width < 0 ? '' : `${width}px`;
+    el.style.height = height < 0 ? '' : `${height}px`;
+  }
+
+  function naturalWidth(id) {
+    return Math.ceil(element(id).getBoundingClientRect().width);
+  }
+
+  function naturalHeight(id) {
+    return Math.ceil(element(id).getBoundingClientRect().height);
+  }
+
+  function setEnabled(id, enabled) {
+    const el = element(id);
+    if ('disabled' in el) el.disabled = !enabled;
+    else el.setAttribute('aria-disabled', String(!enabled));
+  }
+
+  function setVisible(id, visible) {
+    element(id).hidden = !visible;
+  }
+
+  function isVisible(id) {
+    const el = element(id);
+    return el.isConnected && el.getClientRects().length > 0;
+  }
+
+  function setFont(id, name, pixels) {
+    const el = element(id);
+    if (name) el.style.fontFamily = fontStack(name);
+    if (pixels > 0) el.style.fontSize = `${pixels}px`;
+  }
+
+  function setTextColor(id, rgb) {
+    element(id).style.color = cssColor(rgb);
+  }
+
+  function setBackground(id, rgb) {
+    const el = element(id);
+    (el.client || el).style.backgroundColor = cssColor(rgb);
+  }
+
+  function setText(id, text) {
+    const el = element(id);
+    if (el.classList.contains('window')) {
+      el.captionBar.textContent = text;
+      document.title = text;
+    } else if (el instanceof HTMLInputElement) {
+      el.value = text;
+    } else {
+      el.textContent = text;
+    }
+  }
+
+  function getText(id) {
+    const el = element(id);
+    if (el.classList.contains('window')) return el.captionBar.textContent;
+    return el instanceof HTMLInputElement ? el.value : el.textContent;
+  }
+
+  function listAdd(id, line) {
+    const list = element(id);
+    const row = document.createElement('div');
+    row.setAttribute('role', 'option');
+    row.setAttribute('aria-selected', 'false');
+    row.id = `row-${++rowNumber}`;
+    row.textContent = line;
+    // The whole value, where the list is too narrow for it.
+    row.title = line;
+    row.style.height = row.style.lineHeight = `${list.itemHeight}px`;
+    list.append(row);
+  }
+
+  function listClear(id) {
+    const list = element(id);
+    list.replaceChildren();
+    list.selected = -1;
+    list.removeAttribute('aria-activedescendant');
+    list.scrollTop = 0;
+  }
+
+  function listSetItemHeight(id, pixels) {
+    const list = element(id);
+    list.itemHeight = pixels;
+    for (const row of list.children) row.style.height = row.style.lineHeight = `${pixels}px`;
+  }
+
+  // The canvas shows its pixels one to one on CSS pixels. Where a CSS pixel
+  // is a whole number of the screen's pixels, the browser widens each to a
+  // block; at a fractional ratio every pixel that is not the background is
+  // drawn as a block of the same whole size over a background filled first,
+  // so that every line keeps one width and every dot one size.
+  function paint(id, rgba, width, height) {
+    const canvas = element(id);
+    canvas.picture = new ImageData(new Uint8ClampedArray(rgba), width, height);
+    show(canvas);
+  }
+
+  function show(canvas) {
+    const picture = canvas.picture;
+    if (!picture) return;
+    const { width, height } = picture;
+    canvas.style.width = `${width}px`;
+    canvas.style.height = `${height}px`;
+    const ratio = window.devicePixelRatio || 1;
+    if (Math.abs(ratio - Math.round(ratio)) < 1e-6) {
+      canvas.width = width;
+      canvas.height = height;
+      canvas.getContext('2d').putImageData(picture, 0, 0);
+      return;
+    }
+    canvas.width = Math.round(width * ratio);
+    canvas.height = Math.round(height * ratio);
+    const context = canvas.getContext('2d');
+    const pixels = new Uint32Array(picture.data.buffer);
+    const background = pixels.length > 0 ? mostFrequent(pixels) : 0;
+    const block = Math.ceil(ratio - 1e-6);
+    const colour = (p) => `rgb(${p & 0xff}, ${(p >>> 8) & 0xff}, ${(p >>> 16) & 0xff})`;
+    context.fillStyle = colour(background);
+    context.fillRect(0, 0, canvas.width, canvas.height);
+    for (let y = 0; y < height; ++y) {
+      const top = Math.floor(y * ratio);
+      let x = 0;
+      while (x < width) {
+        const p = pixels[y * width + x];
+        let end = x + 1;
+        while (end < width && pixels[y * width + end] === p) ++end;
+        if (p !== background) {
+          const left = Math.floor(x * ratio);
+          context.fillStyle = colour(p);
+          context.fillRect(left, top, Math.floor((end - 1) * ratio) + block - left, block);
+        }
+        x = end;
+      }
+    }
+  }
+
+  function mostFrequent(pixels) {
+    const counts = new Map();
+    let best = pixels[0], bestCount = 0;
+    for (let i = 0; i < pixels.length; i += 7) {
+      const n = (counts.get(pixels[i]) || 0) + 1;
+      counts.set(pixels[i], n);
+      if (n > bestCount) { best = pixels[i]; bestCount = n; }
+    }
+    return best;
+  }
+
+  // The screen's pixel ratio changes when the page is zoomed or moved to
+  // another screen.
+  function watchPixelRatio() {
+    const query = window.matchMedia(`(resolution: ${window.devicePixelRatio || 1}dppx)`);
+    query.addEventListener('change', () => {
+      for (const el of elements) if (el instanceof HTMLCanvasElement) show(el);
+      watchPixelRatio();
+    }, { once: true });
+  }
+  watchPixelRatio();
+
+  // Tab follows the tab order: the elements are put in that order at the
+  // end of their window, where the labels and the paint box are not.
+  function setTabChain(ids) {
+    for (const id of ids) {
+      const el = element(id);
+      el.parentElement.append(el);
+    }
+  }
+
+  function focusFirst(id) {
+    const win = element(id);
+    const first = Array.from(win.client.children).find((el) => el.tabIndex >= 0 && !el.disabled && !el.hidden);
+    if (first) first.focus({ focusVisible: true });
+  }
+
+  // The error boxes, one after the other: a box raised while one is open
+  // waits for it to close.
+  const waiting = [];
+  let openBox = null;
+
+  function errorBox(title, text) {
+    waiting.push({ title, text });
+    if (!openBox) openNextBox();
+  }
+
+  function openNextBox() {
+    const next = waiting.shift();
+    if (!next) {
+      openBox = null;
+      return;
+    }
+    const dialog = document.getElementById('error-box');
+    dialog.querySelector('.caption').textContent = next.title;
+    dialog.querySelector('.message').textContent = next.text;
+    const before = document.activeElement;
+    openBox = dialog;
+    dialog.addEventListener('close', () => {
+      if (before && before.isConnected && typeof before.focus === 'function') before.focus();
+      openNextBox();
+    }, { once: true });
+    dialog.showModal();
+    dialog.querySelector('button').focus();
+  }
+
+  function setUpErrorBox() {
+    const dialog = document.getElementById('error-box');
+    dialog.querySelector('button').addEventListener('click', () => dialog.close());
+    // Return closes it wherever the focus is in it; Escape closes any modal
+    // dialog by itself.
+    dialog.addEventListener('keydown', (e) => {
+      if (e.key === 'Enter') {
+        e.preventDefault();
+        dialog.close();
+      }
+    });
+  }
+
+  function decimalSeparator() {
+    const parts = new Intl.NumberFormat(navigator.language || undefined).formatToParts(1.5);
+    const decimal = parts.find((p) => p.type === 'decimal');
+    // A separator of more than one character cannot be held: the full stop
+    // stands in, as on the desktop.
+    return decimal && decimal.value.length === 1 && decimal.value.charCodeAt(0) < 128 ? decimal.value : '.';
+  }
+
+  return {
+    create, remove, setName, setBounds, naturalWidth, naturalHeight, setEnabled, setVisible, isVisible,
+    setFont, setTextColor, setBackground, setText, getText, listAdd, listClear, listSetItemHeight, paint,
+    setTabChain, focusFirst, errorBox, setUpErrorBox, decimalSeparator,
+  };
+})();

@@ -1,0 +1,33 @@
+// Starts the program on the page, then runs the script of the address's
+// fragment, if it has one (index.html#replay=SCRIPT, URL-encoded).
+'use strict';
+
+const ReplayPrefix = '#replay=';
+
+// The script of the fragment: null when there is none, an Error when it is
+// not URL-encoded text.
+function fragmentScript(hash) {
+  if (!hash.startsWith(ReplayPrefix)) return null;
+  try {
+    return decodeURIComponent(hash.slice(ReplayPrefix.length));
+  } catch (error) {
+    return new Error('#replay: the script is not URL-encoded text');
+  }
+}
+
+var Module = {
+  postRun: [() => {
+    const script = fragmentScript(window.location.hash);
+    if (script instanceof Error) Controls.errorBox('interpolazione', `${script.message}.`);
+    else if (script !== null) Module.ccall('WebReplay', null, ['string'], [script]);
+    document.body.dataset.ready = 'true';
+  }],
+  printErr: (text) => console.error(text),
+};
+
+Controls.setUpErrorBox();
+
+// Another script in the address: a fresh window to run it on.
+window.addEventListener('hashchange', () => {
+  if (window.location.hash.startsWith(ReplayPrefix)) window.location.reload();
+});
