@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the program and the tests need.
-# Usage: scripts/deps.sh run|package|test
+# Usage: scripts/deps.sh run|package|test|web
 set -euo pipefail
 
 run_packages=(
@@ -11,6 +11,12 @@ run_packages=(
 # Building the Debian package: dpkg-shlibdeps finds the libraries' packages,
 # and CPack needs file(1) to find the binaries it runs it on.
 package_packages=(dpkg-dev file)
+# The page: emscripten builds it, Node runs emscripten's tools and the
+# browser tests (its npm brings their one package), Chromium runs them.
+web_packages=(
+  cmake make python3 fonts-liberation
+  emscripten nodejs chromium
+)
 # The package's test also validates its entries and reads the window's icon.
 test_packages=(
   "${package_packages[@]}"
@@ -24,7 +30,8 @@ test_packages=(
 packages=("${run_packages[@]}")
 case "${1:-run}" in
   package) packages+=("${package_packages[@]}") ;;
-  test) packages+=("${test_packages[@]}") ;;
+  test) packages+=("${test_packages[@]}" "${web_packages[@]}") ;;
+  web) packages=("${web_packages[@]}") ;;
 esac
 
 missing=()
@@ -33,6 +40,12 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
+
+# Node.js from another source than Debian's may bring its own npm, which
+# Debian's npm package would conflict with: only where there is none.
+case "${1:-run}" in
+  test | web) command -v npm >/dev/null 2>&1 || missing+=(npm) ;;
+esac
 
 if [ "${#missing[@]}" -gt 0 ]; then
   sudo=""

@@ -69,9 +69,11 @@ const Controls = (() => {
       held = e.buttons;
       e.preventDefault();
     });
-    // A further button pressed or released while one is held.
+    // A further button pressed or released while one pressed on the paint
+    // box is held.
     canvas.addEventListener('pointermove', (e) => {
-      if (e.button >= 0 && held !== 0 && e.buttons < held) report(e, e.button);
+      if (held === 0 || e.button < 0) return;
+      if (e.buttons < held) report(e, e.button);
       held = e.buttons;
     });
     canvas.addEventListener('pointerup', (e) => {

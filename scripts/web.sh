@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# The program in the browser, built with Debian's emscripten into the static
+# folder build/web/site (page, script, WebAssembly, the window's font and its
+# licence), which any web server can serve as it is.
+#   scripts/web.sh          installs what is missing, builds, and serves the page
+#                           on http://localhost:8080 (PORT to change it)
+#   scripts/web.sh build    only builds
+#   scripts/web.sh test     builds, then runs the page's tests in headless
+#                           Chromium (tests/web; they compare it with the
+#                           desktop's replay tool, REPLAY_TOOL, by default that
+#                           of build/release)
+#   scripts/web.sh bench    builds, then times the sweep in headless Chromium
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+what=${1:-serve}
+case "$what" in
+  serve | build | test | bench) ;;
+  *) echo "usage: scripts/web.sh [build|test|bench]" >&2; exit 2 ;;
+esac
+
+scripts/deps.sh web
+# Debian's emscripten runs its tools with Node, which finds their modules here.
+export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
+
+cmake --preset web
+cmake --build --preset web -j "$(nproc)"
+
+browser_tests() {
+  (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
+}
+
+case "$what" in
+  build) ;;
+  serve)
+    port=${PORT:-8080}
+    echo "Serving build/web/site on http://localhost:$port/ (Ctrl-C stops)"
+    exec python3 -m http.server "$port" --bind 127.0.0.1 --directory build/web/site
+    ;;
+  test)
+    browser_tests
+    cd tests/web && exec node --test
+    ;;
+  bench)
+    cmake --build --preset web --target sweep_bench_page -j "$(nproc)"
+    browser_tests
+    cd tests/web && exec node bench.mjs
+    ;;
+esac

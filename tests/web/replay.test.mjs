@@ -1,0 +1,93 @@
+// The replay scripts of tests/replay run in the page, from its address, give
+// what the desktop's replay tool gives for them: the same error texts in the
+// same order, the same fields, captions and list lines, the same plot
+// pixels. A script with a bad line runs none of it, on either, and the page
+// names the line and the problem as the tool does.
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
+import { mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+
+import { launch } from './browser.mjs';
+import { closeErrorBoxes, comparePictures, openPage, plotPixels, replayAddress, windowTexts } from './page.mjs';
+import { readPng } from './png.mjs';
+import { serve } from './server.mjs';
+import { replayTool, scriptsDir, site } from './settings.mjs';
+
+const scratch = mkdtempSync(join(tmpdir(), 'interpolazione-web-'));
+
+// The desktop's answer: what the tool prints and the picture it writes.
+function desktop(name, script) {
+  const file = join(scratch, `${name}.replay`);
+  writeFileSync(file, script);
+  const png = join(scratch, `${name}.png`);
+  const env = { ...process.env, LC_ALL: 'C' };
+  delete env.DISPLAY;
+  delete env.WAYLAND_DISPLAY;
+  delete env.QT_QPA_PLATFORM;
+  const run = spawnSync(replayTool, [file, '--png', png], { env, encoding: 'utf8' });
+  if (run.error) throw run.error;
+  const result = { status: run.status, out: run.stdout, err: run.stderr, file };
+  if (run.status === 0) result.picture = readPng(readFileSync(png));
+  return result;
+}
+
+// The error texts as the tool prints them, then the window's texts.
+function printed(errors, texts) {
+  return errors.map((text) => `error\t${text}\n`).join('') + texts;
+}
+
+const scripts = readdirSync(scriptsDir).filter((f) => f.endsWith('.replay')).sort();
+
+describe('replay scripts in the page', () => {
+  let server, browser, start;
+
+  before(async () => {
+    server = await serve(site);
+    browser = await launch();
+    start = desktop('empty', '');
+  });
+  after(async () => {
+    await browser?.close();
+    await server?.close();
+    rmSync(scratch, { recursive: true, force: true });
+  });
+
+  test('there are scripts to run', () => assert.ok(scripts.length >= 10, `scripts in ${scriptsDir}`));
+
+  for (const file of scripts) {
+    test(file, async () => {
+      const name = file.replace(/\.replay$/, '');
+      const script = readFileSync(join(scriptsDir, file), 'utf8');
+      const expected = desktop(name, script);
+      const { page, context, problems } = await openPage(browser, replayAddress(server.origin, script));
+      try {
+        const shownPicture = await plotPixels(page);
+        if (expected.status === 0) {
+          // Closed in every way there is, in turn.
+          const errors = await closeErrorBoxes(page, ['Escape', 'Enter', 'button']);
+          assert.equal(printed(errors, await windowTexts(page)), expected.out);
+          const approssima = (script.match(/^\s*click\s+Button2\s*$/gm) || []).length;
+          const difference = comparePictures(shownPicture, expected.picture, { randomColours: approssima });
+          assert.equal(difference, null, difference);
+        } else {
+          assert.equal(expected.status, 2, `the tool: ${expected.err}`);
+          // "interpolazione-replay: FILE:LINE: problem" on the desktop.
+          const prefix = `interpolazione-replay: ${expected.file}:`;
+          assert.ok(expected.err.startsWith(prefix), expected.err);
+          let problem = `#replay:${expected.err.slice(prefix.length).trimEnd()}`;
+          if (problem.at(-1) > '.') problem += '.';
+          assert.deepEqual(await closeErrorBoxes(page), [problem]);
+          // Nothing of it ran: the window is as it starts.
+          assert.equal(await windowTexts(page), start.out);
+          assert.equal(comparePictures(shownPicture, start.picture, { randomColours: 0 }), null);
+        }
+        assert.deepEqual(problems, []);
+      } finally {
+        await context.close();
+      }
+    });
+  }
+});
