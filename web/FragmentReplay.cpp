@@ -9,29 +9,19 @@
 #include <vector>
 
 #include "Application.h"
-#include "Button.h"
-#include "Edit.h"
-#include "Form.h"
-#include "PaintBox.h"
 #include "ReplayScript.h"
+#include "Unit1.h"
 
 namespace {
 
-TPaintBox* PlotOf(const TForm& form)
-{
-    for (int i = 0; i < form.ControlCount(); ++i)
-        if (auto* box = dynamic_cast<TPaintBox*>(form.Controls(i)))
-            return box;
-    return nullptr;
-}
-
-void Perform(const TForm& form, const ReplayAction& action)
+// Through the same dispatch as the user's events, so the handlers run, and
+// fail, as they would for the user; a field's text is set as if typed.
+void Perform(const TForm1& form, const ReplayAction& action)
 {
     switch (action.kind) {
     case ReplayAction::Kind::Release:
         // A press on the plot and the release at (x, y), wherever that is.
-        if (TPaintBox* plot = PlotOf(form))
-            plot->MouseUp(mbLeft, TShiftState{}, action.x, action.y);
+        form.PaintBox1->MouseUp(mbLeft, TShiftState{}, action.x, action.y);
         break;
     case ReplayAction::Kind::Set:
         if (auto* edit = dynamic_cast<TEdit*>(form.FindControl(action.name)))
@@ -48,8 +38,7 @@ void Perform(const TForm& form, const ReplayAction& action)
 
 extern "C" void WebReplay(const char* script)
 {
-    const TForm* form = Application->MainForm();
-    if (form == nullptr)
+    if (Form1 == nullptr)
         return;
     std::vector<ReplayAction> actions;
     try {
@@ -64,5 +53,5 @@ extern "C" void WebReplay(const char* script)
         return;
     }
     for (const ReplayAction& action : actions)
-        Perform(*form, action);
+        Perform(*Form1, action);
 }

@@ -37,9 +37,7 @@ void TApplication::Run()
     if (main == nullptr)
         return;
     main->Show();
-    for (int i = 0; i < main->ControlCount(); ++i)
-        if (auto* box = dynamic_cast<TPaintBox*>(main->Controls(i)))
-            box->Shown();
+    TPaintBox::FirstShowing();
     TPaintBox::ShowChanges();
     main->FocusFirst();
 }

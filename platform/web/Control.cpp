@@ -61,11 +61,6 @@ void TControl::Show()
     DomSetVisible(element_, 1);
 }
 
-void TControl::Hide()
-{
-    DomSetVisible(element_, 0);
-}
-
 std::string TControl::FontName() const
 {
     if (!fontName_.empty() || parent_ == nullptr)

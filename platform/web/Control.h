@@ -35,7 +35,6 @@ public:
     // Visible on the page (its window shown and it not hidden).
     bool Visible() const;
     void Show();
-    void Hide();
 
     // The font, taken from the window unless set on the control itself. A
     // height below zero is the character height in pixels, as in the design.
@@ -69,17 +68,9 @@ private:
     bool enabled_ = true;
 };
 
-// A control that can take the keyboard focus, in the order of its TabOrder.
+// A control that can take the keyboard focus; the form loader puts these in
+// the order of their TabOrder.
 class TWinControl : public TControl {
-public:
-    // -1 until set: the control then follows those with a TabOrder, in the
-    // order the controls were created.
-    int TabOrder() const { return tabOrder_; }
-    void SetTabOrder(int order) { tabOrder_ = order; }
-
 protected:
     using TControl::TControl;
-
-private:
-    int tabOrder_ = -1;
 };

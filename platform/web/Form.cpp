@@ -47,7 +47,7 @@ void TForm::SetColor(TColor color)
 
 void TForm::Close()
 {
-    Hide();
+    DomSetVisible(Element(), 0);
 }
 
 TControl* TForm::FindControl(const std::string& name) const

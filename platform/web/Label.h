@@ -17,7 +17,6 @@ public:
 
     // On by default: the label takes the size of its text in its font, so
     // the text is always whole, whatever size it was given.
-    bool AutoSize() const { return autoSize_; }
     void SetAutoSize(bool autoSize);
 
     void SetBounds(int left, int top, int width, int height) override;

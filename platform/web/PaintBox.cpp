@@ -15,18 +15,31 @@ std::vector<TPaintBox*>& Stale()
     static std::vector<TPaintBox*> stale;
     return stale;
 }
+
+// Those not shown yet.
+std::vector<TPaintBox*>& NotShown()
+{
+    static std::vector<TPaintBox*> boxes;
+    return boxes;
+}
+
+void Forget(std::vector<TPaintBox*>& boxes, TPaintBox* box)
+{
+    boxes.erase(std::remove(boxes.begin(), boxes.end(), box), boxes.end());
+}
 }  // namespace
 
 TPaintBox::TPaintBox(TForm& owner)
     : TControl(DomCreate(DomPaintBox, owner.Element()), &owner),
       canvas_(std::make_unique<TCanvas>(0, 0, [this] { Changed(); }))
 {
+    NotShown().push_back(this);
 }
 
 TPaintBox::~TPaintBox()
 {
-    auto& stale = Stale();
-    stale.erase(std::remove(stale.begin(), stale.end(), this), stale.end());
+    Forget(Stale(), this);
+    Forget(NotShown(), this);
 }
 
 void TPaintBox::SetBounds(int left, int top, int width, int height)
@@ -43,12 +56,13 @@ void TPaintBox::Refresh()
     ShowPicture();
 }
 
-void TPaintBox::Shown()
+void TPaintBox::FirstShowing()
 {
-    if (shownBefore_)
-        return;
-    shownBefore_ = true;
-    Paint();
+    // A copy: a handler may create or destroy paint boxes.
+    const std::vector<TPaintBox*> boxes = NotShown();
+    NotShown().clear();
+    for (TPaintBox* box : boxes)
+        box->Paint();
 }
 
 void TPaintBox::Paint()
@@ -87,8 +101,7 @@ void TPaintBox::ShowPicture()
             rgba[i++] = canvas.Pixel(x, y) | 0xFF000000u;
     DomPaint(Element(), reinterpret_cast<const std::uint8_t*>(rgba.data()), canvas.Width(), canvas.Height());
     stale_ = false;
-    auto& stale = Stale();
-    stale.erase(std::remove(stale.begin(), stale.end(), this), stale.end());
+    Forget(Stale(), this);
 }
 
 void TPaintBox::ShowChanges()

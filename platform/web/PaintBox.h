@@ -33,8 +33,8 @@ public:
 
     // What the page does when a button is released after a press on it.
     void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
-    // The first showing: the first OnPaint.
-    void Shown();
+    // Paints every paint box for the first time (their window is shown).
+    static void FirstShowing();
 
     // Brings the pictures of every paint box that changed to the page.
     static void ShowChanges();
@@ -45,6 +45,5 @@ private:
     void Changed();
 
     std::unique_ptr<TCanvas> canvas_;
-    bool shownBefore_ = false;
     bool stale_ = false;
 };
