@@ -173,30 +173,30 @@ double RoundToDouble(SoftExtended a)
     constexpr std::uint64_t kInfinity = std::uint64_t{0x7FF} << 52;
     switch (a.kind_) {
     case Kind::Zero:
-        return std::bit_cast<double>(sign);
+        return BitCast<double>(sign);
     case Kind::Infinite:
-        return std::bit_cast<double>(sign | kInfinity);
+        return BitCast<double>(sign | kInfinity);
     case Kind::NaN:
-        return std::bit_cast<double>(kInfinity | (std::uint64_t{1} << 51));
+        return BitCast<double>(kInfinity | (std::uint64_t{1} << 51));
     case Kind::Finite:
         break;
     }
     if (a.exponent_ >= 1024)
-        return std::bit_cast<double>(sign | kInfinity);
+        return BitCast<double>(sign | kInfinity);
     // The double's spacing at this magnitude, 2^unit: 53 significant bits
     // for normal values, a fixed 2^-1074 below them.
     const std::int32_t unit = a.exponent_ >= -1022 ? a.exponent_ - 52 : -1074;
     const std::int32_t shift = unit - (a.exponent_ - 63);  // 11 for normal values
     if (shift > 64)
-        return std::bit_cast<double>(sign);  // below half the least subnormal
+        return BitCast<double>(sign);  // below half the least subnormal
     const std::uint64_t units = RoundShifted(a.significand_, shift);
     // units * 2^unit, with units in [2^52, 2^53] for normal values (2^53 after
     // a carry, which the addition carries into the exponent field) and below
     // 2^52 for subnormal ones (exponent field 0).
     const std::uint64_t bits = (static_cast<std::uint64_t>(unit + 1074) << 52) + units;
     if (bits >= kInfinity)
-        return std::bit_cast<double>(sign | kInfinity);
-    return std::bit_cast<double>(sign | bits);
+        return BitCast<double>(sign | kInfinity);
+    return BitCast<double>(sign | bits);
 }
 
 SoftExtended RoundToIntegral(SoftExtended a)

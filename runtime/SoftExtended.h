@@ -9,8 +9,9 @@
 // infinities and NaNs follow the IEEE rules (a NaN carries no payload), so
 // that the unchecked operations can let them run through a computation as the
 // hardware does.
-#include <bit>
 #include <cstdint>
+
+#include "BitCast.h"
 
 class SoftExtended {
 public:
@@ -94,7 +95,7 @@ constexpr SoftExtended SoftExtended::FromBinary(std::uint64_t significand, int e
 
 constexpr SoftExtended::SoftExtended(double value)
 {
-    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const auto bits = BitCast<std::uint64_t>(value);
     negative_ = (bits >> 63) != 0;
     const auto biased = static_cast<std::int32_t>((bits >> 52) & 0x7FF);
     const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
