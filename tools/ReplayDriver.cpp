@@ -46,13 +46,6 @@ Control& Named(const TForm1& form, const std::string& name)
 
 }  // namespace
 
-void CheckActions(const TForm1& form, const std::vector<ReplayAction>& actions)
-{
-    for (const ReplayAction& action : actions)
-        if (action.kind == ReplayAction::Kind::Set && !Named<TEdit>(form, action.name).Enabled())
-            throw EScriptError(action.line, "'" + action.name + "' cannot be typed into: it is disabled");
-}
-
 void PerformAction(TForm1& form, const ReplayAction& action)
 {
     switch (action.kind) {

@@ -3,14 +3,9 @@
 // what the window shows afterwards.
 #include <ostream>
 #include <string>
-#include <vector>
 
 #include "ReplayScript.h"
 #include "Unit1.h"
-
-// Raises EScriptError for the first action the window refuses before any is
-// run: a text set into a field that a user cannot type into.
-void CheckActions(const TForm1& form, const std::vector<ReplayAction>& actions);
 
 // A release or a click reaches its control as mouse events, through the same
 // dispatch as the user's, so the handlers run, and fail, as they would for

@@ -23,6 +23,7 @@
 #include "Application.h"
 #include "Convert.h"
 #include "FloatEnv.h"
+#include "ReplayCheck.h"
 #include "ReplayDriver.h"
 #include "ReplayScript.h"
 #include "Unit1.h"

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Application.h"
+#include "ReplayCheck.h"
 #include "ReplayScript.h"
 #include "Unit1.h"
 
@@ -44,6 +45,7 @@ extern "C" void WebReplay(const char* script)
     try {
         std::istringstream lines(script);
         actions = ReadReplayScript(lines);
+        CheckActions(*Form1, actions);
     } catch (const EScriptError& error) {
         Application->ShowException(
             std::runtime_error("#replay:" + std::to_string(error.Line()) + ": " + error.what()));

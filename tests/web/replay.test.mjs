@@ -74,10 +74,12 @@ describe('replay scripts in the page', () => {
           assert.equal(difference, null, difference);
         } else {
           assert.equal(expected.status, 2, `the tool: ${expected.err}`);
-          // "interpolazione-replay: FILE:LINE: problem" on the desktop.
+          // "interpolazione-replay: FILE:LINE: problem" on the desktop,
+          // after whatever the window system said as it started.
           const prefix = `interpolazione-replay: ${expected.file}:`;
-          assert.ok(expected.err.startsWith(prefix), expected.err);
-          let problem = `#replay:${expected.err.slice(prefix.length).trimEnd()}`;
+          const told = expected.err.split('\n').find((line) => line.startsWith(prefix));
+          assert.ok(told, expected.err);
+          let problem = `#replay:${told.slice(prefix.length)}`;
           if (problem.at(-1) > '.') problem += '.';
           assert.deepEqual(await closeErrorBoxes(page), [problem]);
           // Nothing of it ran: the window is as it starts.
