@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "Dom.h"
+#include "Label.h"
 
 namespace {
 std::unordered_map<int, TControl*>& Elements()
@@ -92,4 +93,25 @@ void TControl::SetFontColor(TColor color)
     if (IsSystemColor(color))
         return;
     DomSetTextColor(element_, color);
+}
+
+std::string TControl::AccessibleName() const
+{
+    if (!accessibleName_.empty())
+        return accessibleName_;
+    if (const auto* label = dynamic_cast<const TLabel*>(namingLabel_))
+        return label->Caption();
+    return std::string();
+}
+
+void TControl::SetAccessibleName(const std::string& name)
+{
+    accessibleName_ = name;
+    DomSetAccessibleName(element_, name.c_str());
+}
+
+void TControl::SetNamingLabel(const TControl* label)
+{
+    namingLabel_ = label;
+    DomSetNamingLabel(element_, label != nullptr ? label->element_ : -1);
 }

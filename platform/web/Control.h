@@ -45,6 +45,14 @@ public:
     // A system colour leaves the page's text colour.
     void SetFontColor(TColor color);
 
+    // What a screen reader calls the control. A field or list named by a
+    // label (TLabel::SetFocusControl) takes the label's caption unless it
+    // has a name of its own.
+    std::string AccessibleName() const;
+    void SetAccessibleName(const std::string& name);
+    // For TLabel: the label that names the control.
+    void SetNamingLabel(const TControl* label);
+
     // The page element of the control.
     int Element() const { return element_; }
 
@@ -61,6 +69,8 @@ private:
     const TControl* parent_;
     std::string fontName_;  // empty: the parent's
     int fontHeight_ = 0;    // 0: the parent's
+    std::string accessibleName_;             // its own: empty for none
+    const TControl* namingLabel_ = nullptr;  // otherwise this label's caption
     int left_ = 0;
     int top_ = 0;
     int width_ = 0;

@@ -30,9 +30,16 @@ void DomSetText(int element, const char* text);
 // The text, in memory from malloc that the caller frees.
 char* DomGetText(int element);
 
+// A screen reader's name for the element: its own (empty for none), or the
+// text of a label element (-1 for none) where it has none of its own.
+void DomSetAccessibleName(int element, const char* name);
+void DomSetNamingLabel(int element, int label);
+
 void DomListAdd(int element, const char* line);
 void DomListClear(int element);
 void DomListSetItemHeight(int element, int pixels);
+// The two lists scroll and select together from now on.
+void DomKeepInStep(int list, int other);
 
 // Shows width x height pixels, 4 bytes each (red, green, blue, alpha).
 void DomPaint(int element, const std::uint8_t* rgba, int width, int height);

@@ -25,6 +25,9 @@ mergeInto(LibraryManager.library, {
     if (memory) stringToUTF8(text, memory, size);
     return memory;
   },
+  DomSetAccessibleName: function (element, name) { Controls.setAccessibleName(element, UTF8ToString(name)); },
+  DomSetNamingLabel: function (element, label) { Controls.setNamingLabel(element, label); },
+  DomKeepInStep: function (list, other) { Controls.keepInStep(list, other); },
   DomListAdd: function (element, line) { Controls.listAdd(element, UTF8ToString(line)); },
   DomListClear: function (element) { Controls.listClear(element); },
   DomListSetItemHeight: function (element, pixels) { Controls.listSetItemHeight(element, pixels); },

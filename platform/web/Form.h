@@ -38,6 +38,11 @@ public:
     // Runs once, after the window and its controls have been built.
     TNotifyEvent OnCreate;
 
+    // The window cannot be made smaller than it is. On the page it always
+    // has its designed size, and the page scrolls where the browser's window
+    // is smaller.
+    void KeepDesignSizeAsMinimum() {}
+
     // Hides the window.
     void Close();
 

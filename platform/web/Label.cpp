@@ -38,3 +38,12 @@ int TLabel::Height() const
 {
     return autoSize_ ? DomNaturalHeight(Element()) : TControl::Height();
 }
+
+void TLabel::SetFocusControl(TWinControl* control)
+{
+    if (focusControl_ != nullptr)
+        focusControl_->SetNamingLabel(nullptr);
+    focusControl_ = control;
+    if (control != nullptr)
+        control->SetNamingLabel(this);
+}

@@ -23,7 +23,14 @@ public:
     int Width() const override;
     int Height() const override;
 
+    // The control the label names: a screen reader gives that control the
+    // label's caption as its name, unless it has a name of its own; a click
+    // on the label puts the focus there.
+    TWinControl* FocusControl() const { return focusControl_; }
+    void SetFocusControl(TWinControl* control);
+
 private:
     std::string caption_;
+    TWinControl* focusControl_ = nullptr;
     bool autoSize_ = true;
 };

@@ -33,3 +33,8 @@ void TListBox::SetItemHeight(int height)
     itemHeight_ = height;
     DomListSetItemHeight(Element(), height);
 }
+
+void TListBox::KeepInStep(TListBox& a, TListBox& b)
+{
+    DomKeepInStep(a.Element(), b.Element());
+}

@@ -38,6 +38,10 @@ public:
     int ItemHeight() const { return itemHeight_; }
     void SetItemHeight(int height);
 
+    // Makes the two lists the columns of one table: scrolling either
+    // scrolls both, and selecting a line selects the same line in the other.
+    static void KeepInStep(TListBox& a, TListBox& b);
+
 private:
     TStrings items_;
     int itemHeight_ = 13;

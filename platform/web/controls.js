@@ -28,11 +28,6 @@ const Controls = (() => {
     return elements[id] || null;
   }
 
-  // The window an element is on.
-  function windowOf(el) {
-    return el.closest('.window');
-  }
-
   function createWindow() {
     const win = document.createElement('section');
     win.className = 'window';
@@ -93,6 +88,7 @@ const Controls = (() => {
     list.tabIndex = 0;
     list.itemHeight = 13;
     list.selected = -1;
+    list.partners = new Set();
     list.addEventListener('scroll', () => {
       for (const other of partners(list)) {
         if (other.scrollTop !== list.scrollTop) other.scrollTop = list.scrollTop;
@@ -118,11 +114,16 @@ const Controls = (() => {
     return list;
   }
 
-  // The lists of the same window: they scroll and select together, so that
-  // the lines of one index stay side by side.
+  // The lists kept in step with this one (keepInStep): they scroll and
+  // select together, so that the lines of one index stay side by side.
   function partners(list) {
-    const win = windowOf(list);
-    return win ? Array.from(win.querySelectorAll('.listbox')).filter((l) => l !== list) : [];
+    return Array.from(list.partners);
+  }
+
+  function keepInStep(id, otherId) {
+    const list = element(id), other = element(otherId);
+    list.partners.add(other);
+    other.partners.add(list);
   }
 
   function select(list, index) {
@@ -158,10 +159,15 @@ const Controls = (() => {
         break;
       case Kind.PaintBox:
         el = createPaintBox(id);
+        el.setAttribute('role', 'img');
         break;
       case Kind.Label:
         el = document.createElement('span');
         el.className = 'label';
+        // As a label element does for its field.
+        el.addEventListener('click', () => {
+          if (el.focusTarget && !el.focusTarget.disabled) el.focusTarget.focus();
+        });
         break;
       case Kind.Edit:
         el = document.createElement('input');
@@ -267,6 +273,36 @@ const Controls = (() => {
     const el = element(id);
     if (el.classList.contains('window')) return el.captionBar.textContent;
     return el instanceof HTMLInputElement ? el.value : el.textContent;
+  }
+
+  // An element's own name wins over its label's, as a screen reader
+  // takes aria-labelledby before aria-label.
+  function applyName(el) {
+    if (el.ownName) {
+      el.setAttribute('aria-label', el.ownName);
+      el.removeAttribute('aria-labelledby');
+    } else if (el.namingLabel) {
+      el.removeAttribute('aria-label');
+      el.setAttribute('aria-labelledby', el.namingLabel.id);
+    } else {
+      el.removeAttribute('aria-label');
+      el.removeAttribute('aria-labelledby');
+    }
+  }
+
+  function setAccessibleName(id, name) {
+    const el = element(id);
+    el.ownName = name;
+    applyName(el);
+  }
+
+  function setNamingLabel(id, labelId) {
+    const el = element(id);
+    const label = labelId >= 0 ? element(labelId) : null;
+    if (el.namingLabel) el.namingLabel.focusTarget = null;
+    el.namingLabel = label;
+    if (label) label.focusTarget = el;
+    applyName(el);
   }
 
   function listAdd(id, line) {
@@ -435,7 +471,8 @@ const Controls = (() => {
 
   return {
     create, remove, setName, setBounds, naturalWidth, naturalHeight, setEnabled, setVisible, isVisible,
-    setFont, setTextColor, setBackground, setText, getText, listAdd, listClear, listSetItemHeight, paint,
+    setFont, setTextColor, setBackground, setText, getText, setAccessibleName, setNamingLabel, keepInStep,
+    listAdd, listClear, listSetItemHeight, paint,
     setTabChain, focusFirst, errorBox, setUpErrorBox, decimalSeparator,
   };
 })();
