@@ -141,10 +141,11 @@ const Controls = (() => {
     }
     const row = list.children[index];
     if (row) {
-      // Into view, then the others follow through the scroll event.
+      // Into view, the others with it.
       const top = row.offsetTop, bottom = top + row.offsetHeight;
       if (top < list.scrollTop) list.scrollTop = top;
       else if (bottom > list.scrollTop + list.clientHeight) list.scrollTop = bottom - list.clientHeight;
+      for (const other of partners(list)) other.scrollTop = list.scrollTop;
     }
   }
 
