@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Application.h"
+#include "PaintBox.h"
 #include "ReplayCheck.h"
 #include "ReplayScript.h"
 #include "Unit1.h"
@@ -56,4 +57,5 @@ extern "C" void WebReplay(const char* script)
     }
     for (const ReplayAction& action : actions)
         Perform(*Form1, action);
+    TPaintBox::ShowChanges();
 }

@@ -15,11 +15,28 @@ function fragmentScript(hash) {
   }
 }
 
+// The script, in the program's memory (not on its stack, which a long one
+// would overflow), to WebReplay.
+function replay(script) {
+  const size = Module.lengthBytesUTF8(script) + 1;
+  const text = Module._malloc(size);
+  if (!text) {
+    Controls.errorBox('interpolazione', '#replay: the script is too long for the memory.');
+    return;
+  }
+  Module.stringToUTF8(script, text, size);
+  try {
+    Module._WebReplay(text);
+  } finally {
+    Module._free(text);
+  }
+}
+
 var Module = {
   postRun: [() => {
     const script = fragmentScript(window.location.hash);
     if (script instanceof Error) Controls.errorBox('interpolazione', `${script.message}.`);
-    else if (script !== null) Module.ccall('WebReplay', null, ['string'], [script]);
+    else if (script !== null) replay(script);
     document.body.dataset.ready = 'true';
   }],
   printErr: (text) => console.error(text),

@@ -4,15 +4,10 @@
 
 #include "Convert.h"
 #include "Dom.h"
-#include "ErrorText.h"
 #include "PaintBox.h"
 
 namespace {
 TApplication TheApplication;
-
-// Nested dispatches (a handler that repaints) show their pictures with the
-// outermost.
-int dispatchDepth = 0;
 }  // namespace
 
 TApplication* const Application = &TheApplication;
@@ -57,46 +52,7 @@ void TApplication::AddForm(std::unique_ptr<TForm> form)
     forms_.push_back(std::move(form));
 }
 
-void TApplication::DispatchEvent(const std::function<void()>& handler) noexcept
+void TApplication::ShowErrorBox(const std::string& text)
 {
-    ++dispatchDepth;
-    try {
-        handler();
-    } catch (const Exception& error) {
-        Report(error.Message());  // whole, where what() stops at a NUL byte
-    } catch (const std::exception& error) {
-        Report(error.what());
-    } catch (...) {
-        Report("Unknown error");
-    }
-    if (--dispatchDepth == 0) {
-        try {
-            TPaintBox::ShowChanges();
-        } catch (...) {
-        }
-    }
-}
-
-void TApplication::ShowException(const std::exception& error) noexcept
-{
-    const auto* ours = dynamic_cast<const Exception*>(&error);
-    Report(ours != nullptr ? ours->Message() : error.what());
-}
-
-void TApplication::SetErrorReport(ErrorReport report)
-{
-    report_ = std::move(report);
-}
-
-void TApplication::Report(const std::string& message) noexcept
-{
-    // A report that fails in turn must not end the program either.
-    try {
-        const std::string text = ErrorBoxText(message);
-        if (report_)
-            report_(text);
-        else
-            DomErrorBox(Title().c_str(), text.c_str());
-    } catch (...) {
-    }
+    DomErrorBox(Title().c_str(), text.c_str());
 }

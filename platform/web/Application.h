@@ -44,7 +44,6 @@ public:
     // Every event handler runs through here. Whatever it throws (an
     // Exception, any other exception, anything at all) is caught and
     // reported; the program goes on with its state as the handler left it.
-    // The pictures it changed are on the page when it returns.
     void DispatchEvent(const std::function<void()>& handler) noexcept;
 
     // Reports an error the way DispatchEvent does.
@@ -58,6 +57,7 @@ public:
 private:
     void AddForm(std::unique_ptr<TForm> form);
     void Report(const std::string& message) noexcept;
+    void ShowErrorBox(const std::string& text);
 
     std::vector<std::unique_ptr<TForm>> forms_;
     ErrorReport report_;

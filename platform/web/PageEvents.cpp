@@ -1,5 +1,6 @@
 // What the page's elements report, passed on to their controls. Called by
-// Dom.js; each runs one event to its end.
+// controls.js; each runs one event to its end, after which the pictures it
+// changed are on the page.
 #include "Button.h"
 #include "Events.h"
 #include "PaintBox.h"
@@ -11,6 +12,7 @@ void WebClicked(int element)
 {
     if (auto* button = dynamic_cast<TButton*>(TControl::FromElement(element)))
         button->Click();
+    TPaintBox::ShowChanges();
 }
 
 // A mouse button released after a press on a paint box, at (x, y) pixels
@@ -30,5 +32,6 @@ void WebMouseUp(int element, int button, unsigned shift, int x, int y)
     default: break;
     }
     box->MouseUp(pressed, TShiftState{shift}, x, y);
+    TPaintBox::ShowChanges();
 }
 }
