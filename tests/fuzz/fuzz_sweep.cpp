@@ -2,8 +2,11 @@
 // bytes: zoom, plot size, colour, mode and curve, and a point table entered
 // by clicks at pixels or filled with any doubles at all (infinities, NaNs,
 // repeated abscissae, as a stale table may hold). Both must set the same
-// pixels and end with the same error, or none.
+// pixels and end with the same error, or none. The prepared evaluator the
+// fast sweep uses must also give LagrangeValue's values bit for bit, at
+// abscissae from the bytes, wherever it gives a value at all.
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -18,6 +21,7 @@
 #include "PlainSweep.h"
 #include "Plotting.h"
 #include "PointEntry.h"
+#include "PreparedLagrange.h"
 
 namespace {
 
@@ -111,6 +115,37 @@ PlotState StateFrom(Bytes& bytes)
     std::abort();
 }
 
+// Abscissae near the points (one of them moved by a few hundredths) or any
+// doubles.
+void CheckPreparedValues(const PlotState& state, Bytes& bytes)
+{
+    double x[PreparedLagrange::Lanes];
+    for (double& abscissa : x) {
+        const auto choice = bytes.Next<std::uint8_t>();
+        if (state.PointCount > 0 && choice % 4 != 0)
+            abscissa = state.PointX[choice % state.PointCount] + bytes.Next<std::int8_t>() / 100.0;
+        else
+            abscissa = AnyDouble(bytes);
+    }
+    double y[PreparedLagrange::Lanes];
+    PreparedLagrange(state).FiniteValues(x, y);
+    for (int k = 0; k < PreparedLagrange::Lanes; ++k) {
+        if (std::isnan(y[k]))
+            continue;  // left to LagrangeValue
+        std::optional<double> value;
+        try {
+            value = LagrangeValue(state, x[k]);
+        } catch (const Exception&) {
+        }
+        if (!value || std::memcmp(&*value, &y[k], sizeof(double)) != 0) {
+            char text[160];
+            std::snprintf(text, sizeof text, "lane %d at %a: prepared %a, LagrangeValue %s", k, x[k], y[k],
+                          value ? std::to_string(*value).c_str() : "raises");
+            Fail(state, Curve::Lagrange, text);
+        }
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -147,6 +182,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                      : "the fast sweep completes, the plain one ends with '" + expected.error + "'");
     if (fastError && *fastError != expected.error)
         Fail(state, curve, "the fast sweep ends with '" + *fastError + "', the plain one with '" + expected.error + "'");
+    if (curve == Curve::Lagrange)
+        CheckPreparedValues(state, bytes);
     if (fast.Pixels() != plain.Pixels()) {
         for (int y = 0; y < state.BoxHeight; ++y)
             for (int x = 0; x < state.BoxWidth; ++x)
