@@ -122,6 +122,7 @@ struct Row {
     LiteralTiming literal;
     double fast = 0;
     long long evaluated = 0;
+    long long exact = 0;
     unsigned threads = 0;
 };
 
@@ -134,6 +135,13 @@ std::vector<std::string>& Order()
 {
     static std::vector<std::string> order;
     return order;
+}
+
+// The share of the samples on the surface's columns that needed the exact
+// evaluation (the rest were settled by an enclosure).
+double ExactShare(const Row& row)
+{
+    return row.evaluated > 0 ? static_cast<double>(row.exact) / static_cast<double>(row.evaluated) : 0.0;
 }
 
 void BenchSweep(benchmark::State& bench, Scenario s)
@@ -154,11 +162,13 @@ void BenchSweep(benchmark::State& bench, Scenario s)
     }
     row.fast = total / static_cast<double>(bench.iterations());
     row.evaluated = stats.evaluated;
+    row.exact = stats.exact;
     row.threads = stats.threads;
     bench.counters["literal_ms"] = row.literal.seconds * 1e3;
     bench.counters["fast_ms"] = row.fast * 1e3;
     bench.counters["ratio"] = row.literal.seconds / row.fast;
     bench.counters["threads"] = stats.threads;
+    bench.counters["exact_share"] = ExactShare(row);
     bench.SetLabel(row.literal.extrapolated ? "literal extrapolated from " + std::to_string(kSlices) + " slices, " +
                                                   std::to_string(row.literal.measured) + " of " +
                                                   std::to_string(row.literal.samples) + " samples"
@@ -168,8 +178,8 @@ void BenchSweep(benchmark::State& bench, Scenario s)
 void PrintTable()
 {
     std::printf("\nSweep, literal against fast, %u usable cores\n", UsableCores());
-    std::printf("%-48s %14s %-22s %10s %10s %7s %12s\n", "scenario", "literal ms", "literal measured", "fast ms",
-                "ratio", "threads", "on surface");
+    std::printf("%-48s %14s %-22s %10s %10s %7s %12s %8s\n", "scenario", "literal ms", "literal measured", "fast ms",
+                "ratio", "threads", "on surface", "exact");
     for (const std::string& name : Order()) {
         const Row& r = Rows()[name];
         char how[64];
@@ -177,11 +187,12 @@ void PrintTable()
             std::snprintf(how, sizeof how, "extrapolated %.1e", static_cast<double>(r.literal.measured));
         else
             std::snprintf(how, sizeof how, "whole");
-        std::printf("%-48s %14.1f %-22s %10.3f %10.0f %7u %12lld\n", name.c_str(), r.literal.seconds * 1e3, how,
-                    r.fast * 1e3, r.literal.seconds / r.fast, r.threads, r.evaluated);
+        std::printf("%-48s %14.1f %-22s %10.3f %10.0f %7u %12lld %7.2f%%\n", name.c_str(), r.literal.seconds * 1e3,
+                    how, r.fast * 1e3, r.literal.seconds / r.fast, r.threads, r.evaluated, 100 * ExactShare(r));
     }
     std::printf("(literal: the literal sweep that drops off-plot samples; \"extrapolated N\": timed on N of its "
-                "samples, in %d contiguous slices spread evenly over it, and scaled by its whole sample count)\n",
+                "samples, in %d contiguous slices spread evenly over it, and scaled by its whole sample count; exact: the "
+                "share of the samples on the surface's columns evaluated exactly)\n",
                 kSlices);
 }
 }  // namespace

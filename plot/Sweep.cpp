@@ -8,15 +8,19 @@
 #include <vector>
 
 #include "AbscissaSkip.h"
+#include "LagrangeEnclosure.h"
 #include "Mapping.h"
 #include "Parallel.h"
 #include "PreparedLagrange.h"
+#include "RowFilter.h"
 #include "SweepRange.h"
 
 // Only the samples whose column lies on the surface can draw anything; the
 // others are never evaluated. Those few are found by skipping along the
 // abscissae (AbscissaSkip.h), evaluated side by side on the machine's cores,
-// and drawn here in sample order.
+// and drawn here in sample order. A polynomial's sample is first enclosed in
+// double (LagrangeEnclosure.h); only where that leaves its row open is it
+// evaluated exactly.
 namespace {
 // Samples gathered, evaluated and drawn at a time.
 constexpr std::size_t kBatchSize = std::size_t{1} << 16;
@@ -44,7 +48,7 @@ struct Failure {
 class BatchPlotter {
 public:
     BatchPlotter(const PlotState& state, Curve curve)
-        : state_(state), curve_(curve)
+        : state_(state), curve_(curve), rows_(state)
     {
         if (curve == Curve::Lagrange)
             prepared_.emplace(state);
@@ -60,6 +64,12 @@ public:
     void Plot(PlotSurface& surface, const std::vector<double>& samples)
     {
         samples_ = &samples;
+        enclosure_.reset();
+        if (prepared_ && !samples.empty()) {
+            enclosure_.emplace(state_, samples.front(), samples.back());
+            if (!enclosure_->Usable())
+                enclosure_.reset();
+        }
         dots_.assign(samples.size(), Dot{});
         const std::size_t chunks = (samples.size() + kChunkSize - 1) / kChunkSize;
         failures_.assign(chunks, Failure{});
@@ -88,6 +98,7 @@ public:
     }
 
     unsigned ThreadsUsed() const { return threadsUsed_; }
+    long long EvaluatedExactly() const { return exact_.load(); }
 
 private:
     void TakeChunks()
@@ -113,40 +124,78 @@ private:
     // Raises what ends the sweep, with failures_[chunk].sample set to it.
     void PlotChunk(std::size_t begin, std::size_t end)
     {
+        std::size_t open[kChunkSize];
+        std::size_t count = 0;
+        if (!enclosure_) {
+            for (std::size_t sample = begin; sample < end; ++sample)
+                open[count++] = sample;
+        } else {
+            const std::vector<double>& x = *samples_;
+            for (std::size_t sample = begin; sample < end; sample += LagrangeEnclosure::Lanes) {
+                const std::size_t lanes = std::min<std::size_t>(LagrangeEnclosure::Lanes, end - sample);
+                double abscissae[LagrangeEnclosure::Lanes];
+                for (std::size_t k = 0; k < LagrangeEnclosure::Lanes; ++k)
+                    abscissae[k] = x[sample + std::min(k, lanes - 1)];
+                double value[LagrangeEnclosure::Lanes];
+                double radius[LagrangeEnclosure::Lanes];
+                enclosure_->Enclose(abscissae, value, radius);
+                for (std::size_t k = 0; k < lanes; ++k) {
+                    const RowFilter::Decision decision = rows_.Decide(value[k], radius[k]);
+                    if (decision.verdict == RowFilter::Verdict::Undecided)
+                        open[count++] = sample + k;
+                    else if (decision.verdict == RowFilter::Verdict::Row)
+                        Draw(dots_[sample + k], abscissae[k], decision.row);
+                }
+            }
+        }
+        exact_.fetch_add(static_cast<long long>(count));
+        EvaluateExactly(begin / kChunkSize, open, count);
+    }
+
+    // The samples (in increasing order) whose row only the exact value tells.
+    void EvaluateExactly(std::size_t chunk, const std::size_t* open, std::size_t count)
+    {
         const std::vector<double>& x = *samples_;
-        const std::size_t chunk = begin / kChunkSize;
-        for (std::size_t sample = begin; sample < end; sample += PreparedLagrange::Lanes) {
-            failures_[chunk].sample = sample;
-            const std::size_t lanes = std::min<std::size_t>(PreparedLagrange::Lanes, end - sample);
+        for (std::size_t first = 0; first < count; first += PreparedLagrange::Lanes) {
+            const std::size_t lanes = std::min<std::size_t>(PreparedLagrange::Lanes, count - first);
+            failures_[chunk].sample = open[first];
             double y[PreparedLagrange::Lanes];
             bool known[PreparedLagrange::Lanes] = {};
             if (prepared_) {
                 double abscissae[PreparedLagrange::Lanes];
                 for (std::size_t k = 0; k < PreparedLagrange::Lanes; ++k)
-                    abscissae[k] = x[sample + std::min(k, lanes - 1)];
+                    abscissae[k] = x[open[first + std::min(k, lanes - 1)]];
                 prepared_->FiniteValues(abscissae, y);
                 for (std::size_t k = 0; k < lanes; ++k)
                     known[k] = !std::isnan(y[k]);
             }
             for (std::size_t k = 0; k < lanes; ++k) {
-                failures_[chunk].sample = sample + k;
-                Dot& dot = dots_[sample + k];
+                const std::size_t sample = open[first + k];
+                failures_[chunk].sample = sample;
+                Dot& dot = dots_[sample];
                 if (known[k]) {
-                    Place(dot, x[sample + k], y[k]);
+                    Place(dot, x[sample], y[k]);
                     continue;
                 }
                 // The plain way, with its errors.
                 double value = 0.0;
                 try {
-                    value = EvaluateCurve(curve_, state_, x[sample + k]);
+                    value = EvaluateCurve(curve_, state_, x[sample]);
                 } catch (const EOverflow&) {
                     continue;  // beyond a double: off the plot
                 } catch (const EInvalidOp&) {
                     continue;
                 }
-                Place(dot, x[sample + k], value);
+                Place(dot, x[sample], value);
             }
         }
+    }
+
+    void Draw(Dot& dot, double x, std::int32_t row) const
+    {
+        dot.column = static_cast<std::int32_t>(RoundPixel(WorldToScreenX(state_, x)));
+        dot.row = row;
+        dot.drawn = true;
     }
 
     void Place(Dot& dot, double x, double y) const
@@ -154,9 +203,7 @@ private:
         const std::optional<std::int64_t> row = RowOf(y);
         if (!row || *row < 0 || *row >= state_.BoxHeight)
             return;
-        dot.column = static_cast<std::int32_t>(RoundPixel(WorldToScreenX(state_, x)));
-        dot.row = static_cast<std::int32_t>(*row);
-        dot.drawn = true;
+        Draw(dot, x, static_cast<std::int32_t>(*row));
     }
 
     // The row of a value, or nothing where computing it raises EOverflow or
@@ -184,12 +231,15 @@ private:
     const PlotState& state_;
     Curve curve_;
     std::optional<PreparedLagrange> prepared_;
+    RowFilter rows_;
+    std::optional<LagrangeEnclosure> enclosure_;  // for the batch's range, where it proves anything
     const std::vector<double>* samples_ = nullptr;
     std::vector<Dot> dots_;
     std::vector<Failure> failures_;
     std::atomic<std::size_t> nextChunk_{0};
     std::atomic<std::size_t> failedChunk_{0};
     unsigned threadsUsed_ = 0;
+    std::atomic<long long> exact_{0};
 };
 }  // namespace
 
@@ -227,6 +277,7 @@ SweepStats SweepCurveWithStats(PlotSurface& surface, const PlotState& state, Cur
         plotter.Plot(surface, samples);
     }
     stats.threads = plotter.ThreadsUsed();
+    stats.exact = plotter.EvaluatedExactly();
     return stats;
 }
 
