@@ -2,12 +2,12 @@
 // The row of a curve's value known only within an interval: decided where
 // every value of the interval lands in the same row, or off the surface.
 //
-// The sweep's row of a value y is RoundPixel(WorldToScreenY(state, y)): the
-// Extended product Zoom * y and difference, the double stored, the nearest
-// integer. Here the same is settled in plain double arithmetic with a margin
-// that covers all of those roundings (docs/lagrange-bound.md).
+// Near the surface the row is settled by PixelRounding; far from it by two
+// values beyond which the sweep's own, monotone, mapping leaves the surface.
 #include <cstdint>
+#include <optional>
 
+#include "PixelRounding.h"
 #include "PlotState.h"
 
 class RowFilter {
@@ -27,12 +27,8 @@ public:
     Decision Decide(double value, double radius) const;
 
 private:
-    bool usable_ = false;
-    double zoom_ = 0;
-    double magnitude_ = 0;  // |Zoom|
-    double half_ = 0;       // BoxHeight div 2
+    std::optional<PixelRounding> rows_;
     double height_ = 0;
-    double slack_ = 0;      // what the roundings of the row can add, and more
-    double above_ = 0;      // every value from here up is off the surface
-    double below_ = 0;      // every value from here down is off the surface
+    double above_ = 0;  // every value from here up is off the surface
+    double below_ = 0;  // every value from here down is off the surface
 };

@@ -11,6 +11,7 @@
 #include "LagrangeEnclosure.h"
 #include "Mapping.h"
 #include "Parallel.h"
+#include "PixelRounding.h"
 #include "PreparedLagrange.h"
 #include "RowFilter.h"
 #include "SweepRange.h"
@@ -24,13 +25,17 @@
 namespace {
 // Samples gathered, evaluated and drawn at a time.
 constexpr std::size_t kBatchSize = std::size_t{1} << 16;
-// Samples a thread takes at a time (a multiple of the evaluator's lanes).
+// Samples a thread takes at a time (a multiple of the evaluators' lanes).
 constexpr std::size_t kChunkSize = 32;
 // Basis steps worth a thread of their own (some tenths of a millisecond).
 constexpr long long kStepsPerThread = 100000;
 // A sine and the rounding of its row and column weigh about as much as this
 // many basis steps.
 constexpr long long kStepsPerSine = 256;
+// Enclosing a sample and settling its pixel weigh about as much as this many
+// basis steps, and this many more per point.
+constexpr long long kStepsPerEnclosure = 8;
+constexpr double kStepsPerEnclosedPoint = 0.5;
 
 // What one sample does to the surface.
 struct Dot {
@@ -45,18 +50,23 @@ struct Failure {
     std::exception_ptr error;
 };
 
+// Threads worth starting for this much work in this many chunks.
+unsigned ThreadsFor(long long steps, std::size_t chunks)
+{
+    const auto wanted = static_cast<unsigned long long>(std::max(steps / kStepsPerThread, 1LL));
+    return static_cast<unsigned>(std::min<unsigned long long>({wanted, UsableCores(), chunks}));
+}
+
 class BatchPlotter {
 public:
     BatchPlotter(const PlotState& state, Curve curve)
-        : state_(state), curve_(curve), rows_(state)
+        : state_(state),
+          curve_(curve),
+          rows_(state),
+          columns_(state.Zoom, state.BoxWidth / 2, state.BoxWidth, false)
     {
         if (curve == Curve::Lagrange)
             prepared_.emplace(state);
-    }
-
-    long long StepsPerSample() const
-    {
-        return prepared_ ? std::max(prepared_->StepsPerValue(), 1LL) : kStepsPerSine;
     }
 
     // Sets the pixels of the samples in order; an error that ends the sweep
@@ -64,43 +74,105 @@ public:
     void Plot(PlotSurface& surface, const std::vector<double>& samples)
     {
         samples_ = &samples;
-        enclosure_.reset();
-        if (prepared_ && !samples.empty()) {
-            enclosure_.emplace(state_, samples.front(), samples.back());
-            if (!enclosure_->Usable())
-                enclosure_.reset();
-        }
         dots_.assign(samples.size(), Dot{});
-        const std::size_t chunks = (samples.size() + kChunkSize - 1) / kChunkSize;
-        failures_.assign(chunks, Failure{});
-        nextChunk_ = 0;
-        failedChunk_ = chunks;
-
-        const long long steps = static_cast<long long>(samples.size()) * StepsPerSample();
-        const auto wanted = static_cast<unsigned long long>(std::max(steps / kStepsPerThread, 1LL));
-        const auto threads = static_cast<unsigned>(
-            std::min<unsigned long long>({wanted, UsableCores(), chunks}));
-        threadsUsed_ = std::max(threadsUsed_, threads);
-        RunInParallel(threads, [this](unsigned) { TakeChunks(); });
+        open_.clear();
+        std::optional<LagrangeEnclosure> enclosure;
+        if (prepared_ && !samples.empty())
+            enclosure.emplace(state_, samples.front(), samples.back());
+        if (enclosure && enclosure->Usable())
+            Settle(*enclosure);
+        else
+            for (std::size_t sample = 0; sample < samples.size(); ++sample)
+                open_.push_back(sample);
+        exact_ += static_cast<long long>(open_.size());
+        EvaluateOpen();
 
         const TColor color = RGB(state_.Red, state_.Green, state_.Blue);
-        for (std::size_t chunk = 0; chunk < chunks; ++chunk) {
-            const std::size_t end = std::min((chunk + 1) * kChunkSize, samples.size());
-            const Failure& failure = failures_[chunk];
-            for (std::size_t sample = chunk * kChunkSize; sample < end; ++sample) {
-                if (failure.error && sample == failure.sample)
-                    std::rethrow_exception(failure.error);
-                const Dot& dot = dots_[sample];
-                if (dot.drawn)
-                    surface.SetPixel(dot.column, dot.row, color);
+        // The exact chunks are in sample order: the first that failed holds
+        // the error that ends the sweep.
+        std::size_t failedAt = samples.size();
+        std::exception_ptr error;
+        for (const Failure& failure : failures_)
+            if (failure.error) {
+                failedAt = failure.sample;
+                error = failure.error;
+                break;
             }
+        for (std::size_t sample = 0; sample < samples.size(); ++sample) {
+            if (sample == failedAt)
+                std::rethrow_exception(error);
+            const Dot& dot = dots_[sample];
+            if (dot.drawn)
+                surface.SetPixel(dot.column, dot.row, color);
         }
     }
 
     unsigned ThreadsUsed() const { return threadsUsed_; }
-    long long EvaluatedExactly() const { return exact_.load(); }
+    long long EvaluatedExactly() const { return exact_; }
 
 private:
+    // The first pass: every sample enclosed, its pixel set where the
+    // enclosure settles it, the others left open for the exact pass. Nothing
+    // here raises.
+    void Settle(const LagrangeEnclosure& enclosure)
+    {
+        const std::size_t count = samples_->size();
+        const std::size_t chunks = (count + kChunkSize - 1) / kChunkSize;
+        std::vector<unsigned char> open(count, 0);
+        std::atomic<std::size_t> next{0};
+        const auto steps = static_cast<long long>(
+            static_cast<double>(count) *
+            (kStepsPerEnclosure + kStepsPerEnclosedPoint * static_cast<double>(state_.PointCount)));
+        const unsigned threads = ThreadsFor(steps, chunks);
+        threadsUsed_ = std::max(threadsUsed_, threads);
+        RunInParallel(threads, [&](unsigned) {
+            for (std::size_t chunk; (chunk = next.fetch_add(1)) < chunks;)
+                SettleChunk(enclosure, chunk * kChunkSize, std::min((chunk + 1) * kChunkSize, count), open);
+        });
+        for (std::size_t sample = 0; sample < count; ++sample)
+            if (open[sample])
+                open_.push_back(sample);
+    }
+
+    void SettleChunk(const LagrangeEnclosure& enclosure, std::size_t begin, std::size_t end,
+                     std::vector<unsigned char>& open)
+    {
+        const std::vector<double>& x = *samples_;
+        constexpr std::size_t kLanes = LagrangeEnclosure::Lanes;
+        for (std::size_t sample = begin; sample < end; sample += kLanes) {
+            const std::size_t lanes = std::min(kLanes, end - sample);
+            double abscissae[kLanes];
+            for (std::size_t k = 0; k < kLanes; ++k)
+                abscissae[k] = x[sample + std::min(k, lanes - 1)];
+            double value[kLanes];
+            double radius[kLanes];
+            enclosure.Enclose(abscissae, value, radius);
+            for (std::size_t k = 0; k < lanes; ++k) {
+                const RowFilter::Decision decision = rows_.Decide(value[k], radius[k]);
+                if (decision.verdict == RowFilter::Verdict::Undecided)
+                    open[sample + k] = 1;
+                else if (decision.verdict == RowFilter::Verdict::Row)
+                    Draw(dots_[sample + k], abscissae[k], decision.row);
+            }
+        }
+    }
+
+    // The second pass: the open samples evaluated exactly, in chunks that
+    // keep their order.
+    void EvaluateOpen()
+    {
+        const std::size_t chunks = (open_.size() + kChunkSize - 1) / kChunkSize;
+        failures_.assign(chunks, Failure{});
+        nextChunk_ = 0;
+        failedChunk_ = chunks;
+        if (chunks == 0)
+            return;
+        const long long perSample = prepared_ ? std::max(prepared_->StepsPerValue(), 1LL) : kStepsPerSine;
+        const unsigned threads = ThreadsFor(static_cast<long long>(open_.size()) * perSample, chunks);
+        threadsUsed_ = std::max(threadsUsed_, threads);
+        RunInParallel(threads, [this](unsigned) { TakeChunks(); });
+    }
+
     void TakeChunks()
     {
         for (;;) {
@@ -109,9 +181,9 @@ private:
             if (chunk >= failures_.size() || chunk > failedChunk_.load())
                 return;
             const std::size_t begin = chunk * kChunkSize;
-            const std::size_t end = std::min(begin + kChunkSize, samples_->size());
+            const std::size_t end = std::min(begin + kChunkSize, open_.size());
             try {
-                PlotChunk(begin, end);
+                EvaluateChunk(chunk, begin, end);
             } catch (...) {
                 failures_[chunk].error = std::current_exception();
                 std::size_t earliest = failedChunk_.load();
@@ -122,55 +194,25 @@ private:
     }
 
     // Raises what ends the sweep, with failures_[chunk].sample set to it.
-    void PlotChunk(std::size_t begin, std::size_t end)
-    {
-        std::size_t open[kChunkSize];
-        std::size_t count = 0;
-        if (!enclosure_) {
-            for (std::size_t sample = begin; sample < end; ++sample)
-                open[count++] = sample;
-        } else {
-            const std::vector<double>& x = *samples_;
-            for (std::size_t sample = begin; sample < end; sample += LagrangeEnclosure::Lanes) {
-                const std::size_t lanes = std::min<std::size_t>(LagrangeEnclosure::Lanes, end - sample);
-                double abscissae[LagrangeEnclosure::Lanes];
-                for (std::size_t k = 0; k < LagrangeEnclosure::Lanes; ++k)
-                    abscissae[k] = x[sample + std::min(k, lanes - 1)];
-                double value[LagrangeEnclosure::Lanes];
-                double radius[LagrangeEnclosure::Lanes];
-                enclosure_->Enclose(abscissae, value, radius);
-                for (std::size_t k = 0; k < lanes; ++k) {
-                    const RowFilter::Decision decision = rows_.Decide(value[k], radius[k]);
-                    if (decision.verdict == RowFilter::Verdict::Undecided)
-                        open[count++] = sample + k;
-                    else if (decision.verdict == RowFilter::Verdict::Row)
-                        Draw(dots_[sample + k], abscissae[k], decision.row);
-                }
-            }
-        }
-        exact_.fetch_add(static_cast<long long>(count));
-        EvaluateExactly(begin / kChunkSize, open, count);
-    }
-
-    // The samples (in increasing order) whose row only the exact value tells.
-    void EvaluateExactly(std::size_t chunk, const std::size_t* open, std::size_t count)
+    void EvaluateChunk(std::size_t chunk, std::size_t begin, std::size_t end)
     {
         const std::vector<double>& x = *samples_;
-        for (std::size_t first = 0; first < count; first += PreparedLagrange::Lanes) {
-            const std::size_t lanes = std::min<std::size_t>(PreparedLagrange::Lanes, count - first);
-            failures_[chunk].sample = open[first];
-            double y[PreparedLagrange::Lanes];
-            bool known[PreparedLagrange::Lanes] = {};
+        constexpr std::size_t kLanes = PreparedLagrange::Lanes;
+        for (std::size_t first = begin; first < end; first += kLanes) {
+            const std::size_t lanes = std::min(kLanes, end - first);
+            failures_[chunk].sample = open_[first];
+            double y[kLanes];
+            bool known[kLanes] = {};
             if (prepared_) {
-                double abscissae[PreparedLagrange::Lanes];
-                for (std::size_t k = 0; k < PreparedLagrange::Lanes; ++k)
-                    abscissae[k] = x[open[first + std::min(k, lanes - 1)]];
+                double abscissae[kLanes];
+                for (std::size_t k = 0; k < kLanes; ++k)
+                    abscissae[k] = x[open_[first + std::min(k, lanes - 1)]];
                 prepared_->FiniteValues(abscissae, y);
                 for (std::size_t k = 0; k < lanes; ++k)
                     known[k] = !std::isnan(y[k]);
             }
             for (std::size_t k = 0; k < lanes; ++k) {
-                const std::size_t sample = open[first + k];
+                const std::size_t sample = open_[first + k];
                 failures_[chunk].sample = sample;
                 Dot& dot = dots_[sample];
                 if (known[k]) {
@@ -191,19 +233,21 @@ private:
         }
     }
 
-    void Draw(Dot& dot, double x, std::int32_t row) const
-    {
-        dot.column = static_cast<std::int32_t>(RoundPixel(WorldToScreenX(state_, x)));
-        dot.row = row;
-        dot.drawn = true;
-    }
-
     void Place(Dot& dot, double x, double y) const
     {
         const std::optional<std::int64_t> row = RowOf(y);
         if (!row || *row < 0 || *row >= state_.BoxHeight)
             return;
         Draw(dot, x, static_cast<std::int32_t>(*row));
+    }
+
+    void Draw(Dot& dot, double x, std::int32_t row) const
+    {
+        double column = 0;
+        dot.column = columns_.Settle(x, 0, column) ? static_cast<std::int32_t>(column)
+                                                   : static_cast<std::int32_t>(RoundPixel(WorldToScreenX(state_, x)));
+        dot.row = row;
+        dot.drawn = true;
     }
 
     // The row of a value, or nothing where computing it raises EOverflow or
@@ -232,14 +276,15 @@ private:
     Curve curve_;
     std::optional<PreparedLagrange> prepared_;
     RowFilter rows_;
-    std::optional<LagrangeEnclosure> enclosure_;  // for the batch's range, where it proves anything
+    PixelRounding columns_;
     const std::vector<double>* samples_ = nullptr;
     std::vector<Dot> dots_;
-    std::vector<Failure> failures_;
+    std::vector<std::size_t> open_;  // the samples left to the exact pass, in order
+    std::vector<Failure> failures_;  // per chunk of open_
     std::atomic<std::size_t> nextChunk_{0};
     std::atomic<std::size_t> failedChunk_{0};
     unsigned threadsUsed_ = 0;
-    std::atomic<long long> exact_{0};
+    long long exact_ = 0;
 };
 }  // namespace
 
