@@ -538,3 +538,122 @@ TEST(SweepEquivalence, PixelsAreSetInSampleOrder)
     }
 }
 }  // namespace
+
+// ---------------------------------------------------------------------------
+// Rows settled by enclosures
+
+namespace {
+// Shapes of point tables where settling a row from an enclosure is hardest.
+enum class Shape {
+    Clustered,         // clicks within a 30-pixel square
+    Edges,             // clicks within 8 pixels of the surface's border
+    OnARowBoundary,    // a horizontal line exactly halfway between two rows
+    NearARowBoundary,  // the same, a hair off it
+    EnteredZoomedIn,   // spread at zoom 5000, then swept at the scenario's zoom
+};
+
+const char* Describe(Shape shape)
+{
+    switch (shape) {
+    case Shape::Clustered: return "clustered";
+    case Shape::Edges: return "at the edges";
+    case Shape::OnARowBoundary: return "on a row boundary";
+    case Shape::NearARowBoundary: return "a hair off a row boundary";
+    case Shape::EnteredZoomedIn: return "entered at zoom 5000";
+    }
+    return "";
+}
+
+void EnterShape(PlotState& state, Shape shape, int count, std::mt19937_64& random)
+{
+    std::uniform_int_distribution<int> square(170, 199), edge(0, 8), column(0, W - 1);
+    state.PointCount = 0;
+    for (int tries = 0; state.PointCount < count && tries < 1000; ++tries) {
+        switch (shape) {
+        case Shape::Clustered:
+            ReleaseAt(state, square(random), square(random));
+            break;
+        case Shape::Edges:
+            ReleaseAt(state, tries % 2 ? W - 1 - edge(random) : edge(random),
+                      tries % 3 ? edge(random) : H - 1 - edge(random));
+            break;
+        case Shape::OnARowBoundary:
+        case Shape::NearARowBoundary: {
+            // Row coordinate 172 - Zoom * y = 100.5 (to within a double).
+            double y = 71.5 / state.Zoom;
+            if (shape == Shape::NearARowBoundary)
+                y *= 1 + 0x1p-40;
+            EnterPoint(state, ScreenToWorld(state, column(random), 0).x, y);
+            break;
+        }
+        case Shape::EnteredZoomedIn: {
+            const std::int32_t zoom = state.Zoom;
+            state.Zoom = 5000;
+            EnterSpreadPoints(state, count);
+            state.Zoom = zoom;
+            return;
+        }
+        }
+    }
+}
+}  // namespace
+
+TEST(SweepEquivalence, TablesWhereEnclosuresAreHardestDrawThePlainPixels)
+{
+    std::mt19937_64 random(kSeed);
+    for (Shape shape : {Shape::Clustered, Shape::Edges, Shape::OnARowBoundary, Shape::NearARowBoundary,
+                        Shape::EnteredZoomedIn})
+        for (std::int32_t zoom : {1, 6, 10, 100, 10000, 858993460, -858993459})
+            for (int count : {0, 1, 2, 5, 51})
+                for (bool presetMode : {false, true}) {
+                    Scenario s;
+                    s.state = DesignState(zoom > 0 && zoom <= 10000 ? zoom : 10);
+                    s.state.PresetMode = presetMode;
+                    s.state.Red = 7;
+                    EnterShape(s.state, shape, count, random);
+                    s.state.Zoom = zoom;
+                    ExpectSameAsThePlainSweeps(s, std::string(Describe(shape)) + ", " + s.Describe(), 2e8);
+                    if (HasFatalFailure())
+                        return;
+                }
+}
+
+// How often the exact evaluation runs: rarely through points, only in the
+// few columns where the preset function's polynomial is dominated by its own
+// rounding, always for the sine and for a table the enclosure cannot cover.
+TEST(SweepStats, CountTheSamplesEvaluatedExactly)
+{
+    struct Case {
+        const char* what;
+        Curve curve;
+        bool presetMode;
+        double atLeast;  // shares of the samples on the surface's columns
+        double atMost;
+    } cases[] = {
+        {"points mode", Curve::Lagrange, false, 0.0, 0.02},
+        {"preset mode", Curve::Lagrange, true, 0.02, 0.2},
+        {"the sine", Curve::Preset, false, 1.0, 1.0},
+    };
+    for (const Case& c : cases) {
+        for (std::int32_t zoom : {6, 10}) {
+            PlotState state = DesignState(zoom);
+            state.PresetMode = c.presetMode;
+            EnterSpreadPoints(state, PointCapacity);
+            MemorySurface surface(W, H, kBackground);
+            const SweepStats stats = SweepCurveWithStats(surface, state, c.curve);
+            ASSERT_GT(stats.evaluated, 3000) << c.what;
+            const double share = static_cast<double>(stats.exact) / static_cast<double>(stats.evaluated);
+            EXPECT_GE(share, c.atLeast) << c.what << ", zoom " << zoom;
+            EXPECT_LE(share, c.atMost) << c.what << ", zoom " << zoom;
+        }
+    }
+    PlotState none = DesignState(6);
+    MemorySurface surface(W, H, kBackground);
+    EXPECT_EQ(SweepCurveWithStats(surface, none, Curve::Lagrange).exact, 0) << "no points";
+    PlotState stale = DesignState(6);
+    stale.PresetMode = false;
+    EnterSpreadPoints(stale, 10);
+    stale.PointX[3] = std::numeric_limits<double>::quiet_NaN();
+    const SweepStats stats = SweepCurveWithStats(surface, stale, Curve::Lagrange);
+    EXPECT_EQ(stats.exact, stats.evaluated) << "a NaN abscissa: nothing can be enclosed";
+}

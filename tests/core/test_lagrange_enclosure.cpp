@@ -1,0 +1,290 @@
+// The enclosure against LagrangeValue itself: wherever it gives a finite
+// radius, the exact value lies within it, and wherever it is usable the exact
+// evaluation raises nothing. The fixtures are those where a bound goes wrong
+// first: cancellation (points close together seen from afar, the sine's
+// ordinates at the edge of many points), samples at and next to the nodes,
+// tiny and huge scales, subnormal and zero ordinates.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "Curves.h"
+#include "LagrangeEnclosure.h"
+#include "Mapping.h"
+#include "PointEntry.h"
+
+namespace {
+constexpr int W = 369;
+constexpr int H = 345;
+constexpr std::uint32_t kSeed = 20251230;
+
+struct Fixture {
+    std::string what;
+    PlotState state;
+    double lo = 0;
+    double hi = 0;
+    int scattered = 1000;  // random abscissae checked besides the spread ones
+};
+
+PlotState StateAt(std::int32_t zoom, bool presetMode)
+{
+    PlotState state;
+    InitPlotState(state, W, H);
+    state.Zoom = zoom;
+    state.PresetMode = presetMode;
+    return state;
+}
+
+void SetPoints(PlotState& state, const std::vector<double>& x, const std::vector<double>& y)
+{
+    state.PointCount = static_cast<int>(x.size());
+    for (std::size_t k = 0; k < x.size(); ++k) {
+        state.PointX[k] = x[k];
+        state.PointY[k] = y[k];
+    }
+}
+
+// The abscissae of the surface's columns at the state's zoom.
+void SurfaceRange(Fixture& f)
+{
+    const double half = static_cast<double>(W) / 2 / std::fabs(static_cast<double>(f.state.Zoom));
+    f.lo = -half;
+    f.hi = half;
+}
+
+std::vector<Fixture> Fixtures()
+{
+    std::vector<Fixture> fixtures;
+    std::mt19937_64 random(kSeed);
+    const auto add = [&](std::string what, PlotState state, std::function<void(Fixture&)> range = SurfaceRange,
+                         int scattered = 1000) {
+        Fixture f{std::move(what), state};
+        range(f);
+        f.scattered = scattered;
+        fixtures.push_back(f);
+    };
+    for (bool preset : {false, true}) {
+        const std::string mode = preset ? ", preset mode" : ", points mode";
+        for (std::int32_t zoom : {1, 6, 10, 37, 100, 10000}) {
+            for (int count : {1, 2, 3, 7, 20, 51}) {
+                PlotState spread = StateAt(zoom, preset);
+                EnterSpreadPoints(spread, count);
+                add(std::to_string(count) + " spread points, zoom " + std::to_string(zoom) + mode, spread);
+            }
+            PlotState clicked = StateAt(zoom, preset);
+            std::uniform_int_distribution<int> column(0, W - 1), row(0, H - 1);
+            for (int k = 0; k < 51; ++k)
+                ReleaseAt(clicked, column(random), row(random));
+            add("51 random clicks, zoom " + std::to_string(zoom) + mode, clicked);
+            PlotState clustered = StateAt(zoom, preset);
+            std::uniform_int_distribution<int> near(170, 199), edge(0, 8);
+            for (int k = 0; k < 30; ++k)
+                ReleaseAt(clustered, near(random), near(random));
+            add("30 clicks in a 30-pixel square, zoom " + std::to_string(zoom) + mode, clustered);
+            PlotState edges = StateAt(zoom, preset);
+            for (int k = 0; k < 20; ++k)
+                ReleaseAt(edges, k % 2 ? W - 1 - edge(random) : edge(random), k % 3 ? edge(random) : H - 1 - edge(random));
+            add("20 clicks at the surface's edges, zoom " + std::to_string(zoom) + mode, edges);
+        }
+        // Entered at one zoom, swept at another: the points far narrower or
+        // far wider than the range.
+        for (auto [entry, sweep] : {std::pair{1000, 1}, std::pair{1, 1000}, std::pair{60, 2}, std::pair{3, 200}}) {
+            PlotState state = StateAt(entry, preset);
+            EnterSpreadPoints(state, 51);
+            state.Zoom = sweep;
+            add("51 points entered at zoom " + std::to_string(entry) + ", swept at " + std::to_string(sweep) + mode,
+                state);
+        }
+    }
+    // Two and three close points seen from afar: huge basis values of
+    // opposite signs, a small sum.
+    for (double gap : {1e-3, 1e-6, 1e-9}) {
+        PlotState state = StateAt(1, false);
+        SetPoints(state, {0.1, 0.1 + gap}, {1.5, 1.5 + gap});
+        add("two points " + std::to_string(gap) + " apart", state);
+        SetPoints(state, {-0.3, -0.3 + gap, -0.3 + 2 * gap}, {2.0, -1.0, 2.0});
+        add("three points " + std::to_string(gap) + " apart", state);
+    }
+    // Few points, where a handful of roundings make the whole error and
+    // their worst case is within reach: many abscissae each.
+    for (int count : {1, 2, 3}) {
+        for (std::int32_t zoom : {1, 6, 100}) {
+            PlotState state = StateAt(zoom, false);
+            std::uniform_int_distribution<int> column(0, W - 1), row(0, H - 1);
+            for (int k = 0; state.PointCount < count; ++k)
+                ReleaseAt(state, column(random), row(random));
+            add(std::to_string(count) + " random clicks, zoom " + std::to_string(zoom) + ", searched", state,
+                SurfaceRange, 20000);
+        }
+    }
+    {
+        // Ordinates that are zero, subnormal or huge.
+        PlotState state = StateAt(10, false);
+        SetPoints(state, {-1, 0, 1, 2}, {0, 4.9e-324, -1e-310, 0});
+        add("zero and subnormal ordinates", state);
+        SetPoints(state, {-1, 0, 1, 2}, {1e300, -1e300, 1e300, -1e300});
+        add("ordinates near a double's maximum", state);
+        SetPoints(state, {-1e-300, 0, 1e-300}, {1, 2, 3});
+        add("abscissae near zero, 1e-300 apart", state);
+    }
+    {
+        // A range that is a single abscissa, one that is a node, and a range
+        // far wider than any surface.
+        PlotState state = StateAt(6, true);
+        EnterSpreadPoints(state, 51);
+        const double node = state.PointX[17];
+        add("a range of one node", state, [node](Fixture& f) { f.lo = f.hi = node; });
+        add("a range of a million units", state, [](Fixture& f) {
+            f.lo = -1e6;
+            f.hi = 1e6;
+        });
+    }
+    return fixtures;
+}
+
+// The abscissae a fixture is checked at: the range's ends, an even spread, a
+// seeded scatter, and every node within the range with its neighbours.
+std::vector<double> Abscissae(const Fixture& f, std::mt19937_64& random)
+{
+    std::vector<double> x = {f.lo, f.hi};
+    constexpr int kSpread = 2000;
+    for (int k = 0; k <= kSpread; ++k)
+        x.push_back(f.lo + (f.hi - f.lo) * k / kSpread);
+    std::uniform_real_distribution<double> anywhere(f.lo, f.hi);
+    for (int k = 0; k < f.scattered; ++k)
+        x.push_back(anywhere(random));
+    for (int k = 0; k < f.state.PointCount; ++k) {
+        double near = f.state.PointX[k];
+        for (int step = 0; step < 3; ++step) {
+            x.push_back(near);
+            near = std::nextafter(near, std::numeric_limits<double>::infinity());
+        }
+        near = f.state.PointX[k];
+        for (int step = 0; step < 3; ++step)
+            x.push_back(near = std::nextafter(near, -std::numeric_limits<double>::infinity()));
+        x.push_back(f.state.PointX[k] + 1e-9);
+        x.push_back(f.state.PointX[k] - 1e-7);
+    }
+    std::erase_if(x, [&f](double v) { return !(v >= f.lo && v <= f.hi); });
+    return x;
+}
+
+struct Check {
+    long long enclosed = 0;    // abscissae with a finite radius
+    long long violations = 0;  // of those, exact values outside it
+    double worst = 0;          // the largest |exact - value| / radius
+    std::string first;         // the first violation
+};
+
+// Every fixture, with the radius scaled by `scale`.
+Check CheckFixtures(double scale)
+{
+    Check check;
+    std::mt19937_64 random(kSeed);
+    int usable = 0;
+    for (const Fixture& f : Fixtures()) {
+        LagrangeEnclosure enclosure(f.state, f.lo, f.hi);
+        if (!enclosure.Usable())
+            continue;
+        ++usable;
+        enclosure.ScaleRadiusForTesting(scale);
+        const std::vector<double> x = Abscissae(f, random);
+        for (std::size_t first = 0; first < x.size(); first += LagrangeEnclosure::Lanes) {
+            double lanes[LagrangeEnclosure::Lanes];
+            for (std::size_t k = 0; k < LagrangeEnclosure::Lanes; ++k)
+                lanes[k] = x[std::min(first + k, x.size() - 1)];
+            double value[LagrangeEnclosure::Lanes];
+            double radius[LagrangeEnclosure::Lanes];
+            enclosure.Enclose(lanes, value, radius);
+            for (std::size_t k = 0; k < LagrangeEnclosure::Lanes && first + k < x.size(); ++k) {
+                double exact = 0;
+                try {
+                    exact = LagrangeValue(f.state, lanes[k]);
+                } catch (const Exception& e) {
+                    ADD_FAILURE() << f.what << ": LagrangeValue raised \"" << e.Message() << "\" at " << lanes[k]
+                                  << " of a usable enclosure's range";
+                    continue;
+                }
+                if (!std::isfinite(radius[k]))
+                    continue;
+                ++check.enclosed;
+                const long double off = std::fabs(static_cast<long double>(exact) - value[k]);
+                if (radius[k] > 0)
+                    check.worst = std::max(check.worst, static_cast<double>(off / radius[k]));
+                if (off > radius[k]) {
+                    if (check.violations++ == 0)
+                        check.first = f.what + ": at x = " + std::to_string(lanes[k]) + " exact " +
+                                      std::to_string(exact) + ", enclosure " + std::to_string(value[k]) + " +- " +
+                                      std::to_string(radius[k]);
+                }
+            }
+        }
+    }
+    EXPECT_GT(usable, 100) << "too few fixtures are covered to say anything";
+    return check;
+}
+
+// The largest |exact - value| / radius the fixtures reach: on few points,
+// where a handful of roundings make the whole error, about 0.4.
+constexpr double kSharpest = 0.35;
+
+TEST(LagrangeEnclosure, HoldsTheExactValueWhereverItGivesARadius)
+{
+    const Check check = CheckFixtures(1.0);
+    EXPECT_EQ(check.violations, 0) << check.first;
+    EXPECT_GT(check.enclosed, 500000);
+    // Not needlessly loose either: a radius twice as wide would settle fewer
+    // rows, and would show here.
+    EXPECT_GT(check.worst, kSharpest) << "the radius is wider than the fixtures have ever needed";
+}
+
+// The fixtures must tell a radius that is too small: cut to a third (below
+// the largest ratio they reach, inverted) it lets exact values out. A mere
+// halving is not caught: no fixture comes within half of the proven worst
+// case, which adds up every rounding at its largest and in the same sense.
+TEST(LagrangeEnclosure, ARadiusTooSmallIsCaught)
+{
+    const Check check = CheckFixtures(1.0 / 3);
+    EXPECT_GT(check.violations, 0) << "a radius cut to a third went unnoticed (largest ratio " << check.worst << ")";
+}
+
+// Where the bound cannot be shown (a stored basis value could leave a
+// double's range, the preset function fails, the table is not one of
+// distinct finite points) the enclosure says so rather than guessing.
+TEST(LagrangeEnclosure, IsNotUsableWhereItsBoundIsNotShown)
+{
+    struct Case {
+        const char* what;
+        std::vector<double> x;
+        std::vector<double> y;
+        double lo, hi;
+        bool presetMode;
+    } cases[] = {
+        {"repeated abscissa", {0, 1, 1}, {1, 2, 3}, -1, 1, false},
+        {"NaN abscissa", {0, NAN, 2}, {1, 2, 3}, -1, 1, false},
+        {"infinite ordinate", {0, 1, 2}, {1, INFINITY, 3}, -1, 1, false},
+        {"infinite abscissa, preset mode", {0, INFINITY}, {0, 0}, -1, 1, true},
+        {"NaN range", {0, 1}, {1, 2}, NAN, 1, false},
+        {"inverted range", {0, 1}, {1, 2}, 1, -1, false},
+        {"51 points a millionth apart over a range of 100", {}, {}, -50, 50, false},
+    };
+    for (Case& c : cases) {
+        PlotState state = StateAt(10, c.presetMode);
+        if (c.x.empty())
+            for (int k = 0; k < PointCapacity; ++k) {
+                c.x.push_back(1 + 1e-6 * k);
+                c.y.push_back(k % 2);
+            }
+        SetPoints(state, c.x, c.y);
+        EXPECT_FALSE(LagrangeEnclosure(state, c.lo, c.hi).Usable()) << c.what;
+    }
+    PlotState none = StateAt(10, false);
+    EXPECT_TRUE(LagrangeEnclosure(none, -1, 1).Usable()) << "no points: the polynomial 0";
+}
+}  // namespace
