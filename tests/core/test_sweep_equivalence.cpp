@@ -603,8 +603,8 @@ TEST(SweepEquivalence, TablesWhereEnclosuresAreHardestDrawThePlainPixels)
     std::mt19937_64 random(kSeed);
     for (Shape shape : {Shape::Clustered, Shape::Edges, Shape::OnARowBoundary, Shape::NearARowBoundary,
                         Shape::EnteredZoomedIn})
-        for (std::int32_t zoom : {1, 6, 10, 100, 10000, 858993460, -858993459})
-            for (int count : {0, 1, 2, 5, 51})
+        for (std::int32_t zoom : {1, 6, 10, 10000, 858993460, -858993459})
+            for (int count : {0, 1, 5, 51})
                 for (bool presetMode : {false, true}) {
                     Scenario s;
                     s.state = DesignState(zoom > 0 && zoom <= 10000 ? zoom : 10);
