@@ -32,10 +32,10 @@ constexpr long long kStepsPerThread = 100000;
 // A sine and the rounding of its row and column weigh about as much as this
 // many basis steps.
 constexpr long long kStepsPerSine = 256;
-// Enclosing a sample and settling its pixel weigh about as much as this many
-// basis steps, and this many more per point.
-constexpr long long kStepsPerEnclosure = 8;
-constexpr double kStepsPerEnclosedPoint = 0.5;
+// Samples worth a thread of their own in the enclosures' pass. Measured: at
+// 6000 samples through 51 points (the most the design's plot has, at zoom 6),
+// about 0.3 ms on one core, a second thread gains nothing.
+constexpr std::size_t kEnclosedSamplesPerThread = 16384;
 
 // What one sample does to the surface.
 struct Dot {
@@ -120,10 +120,8 @@ private:
         const std::size_t chunks = (count + kChunkSize - 1) / kChunkSize;
         std::vector<unsigned char> open(count, 0);
         std::atomic<std::size_t> next{0};
-        const auto steps = static_cast<long long>(
-            static_cast<double>(count) *
-            (kStepsPerEnclosure + kStepsPerEnclosedPoint * static_cast<double>(state_.PointCount)));
-        const unsigned threads = ThreadsFor(steps, chunks);
+        const auto threads = static_cast<unsigned>(
+            std::min<std::size_t>({std::max<std::size_t>(count / kEnclosedSamplesPerThread, 1), UsableCores(), chunks}));
         threadsUsed_ = std::max(threadsUsed_, threads);
         RunInParallel(threads, [&](unsigned) {
             for (std::size_t chunk; (chunk = next.fetch_add(1)) < chunks;)
