@@ -191,6 +191,20 @@ describe('the error box', () => {
     }
   });
 
+  test('another script in the address runs on a fresh window', async () => {
+    const { page, context } = await openPage(browser, replayAddress(server.origin, 'release 100 100\n'));
+    try {
+      assert.deepEqual(await rows(page, 'ListBox1'), ['-8.45']);
+      await page.evaluate(() => { delete document.body.dataset.ready; });
+      await page.evaluate((hash) => { window.location.hash = hash; }, `#replay=${encodeURIComponent('click Button4\n')}`);
+      await page.waitForSelector('body[data-ready="true"]');
+      assert.deepEqual(await rows(page, 'ListBox1'), []);
+      assert.equal(await page.textContent('#Button4'), 'Polinomio per Punti');
+    } finally {
+      await context.close();
+    }
+  });
+
   test('a link whose script is not URL-encoded text says so, and the window works', async () => {
     const { page, context } = await openPage(browser, `${server.origin}/index.html#replay=click%20Button1%E0%A4%A`);
     try {
@@ -266,6 +280,30 @@ describe('the page', () => {
       } finally {
         await context.close();
       }
+    }
+  });
+});
+
+describe('the look', () => {
+  test('the point count, written by the program only, stays readable: contrast at least 4.5:1', async () => {
+    const { page, context } = await openPage(browser, replayAddress(server.origin, 'release 100 100\n'));
+    try {
+      const ratio = await page.evaluate(() => {
+        const style = getComputedStyle(document.getElementById('Edit1'));
+        const luminance = (css) => {
+          const [r, g, b] = css.match(/[\d.]+/g).slice(0, 3).map(Number).map((c) => {
+            const v = c / 255;
+            return v <= 0.03928 ? v / 12.92 : ((v + 0.055) / 1.055) ** 2.4;
+          });
+          return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+        };
+        const [a, b] = [luminance(style.color), luminance(style.backgroundColor)].sort((x, y) => y - x);
+        return (a + 0.05) / (b + 0.05);
+      });
+      assert.ok(ratio >= 4.5, `contrast ${ratio.toFixed(2)}:1`);
+      assert.equal(await page.locator('#Edit1').isDisabled(), true, 'and it still looks and acts read-only');
+    } finally {
+      await context.close();
     }
   });
 });
