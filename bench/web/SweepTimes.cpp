@@ -2,7 +2,8 @@
 // (bench/SweepBench.cpp), each swept on the page's one thread over and over
 // for at least MinSeconds and at least MinRuns times, the median time of one
 // sweep printed a line each: "NAME<TAB>MILLISECONDS<TAB>SAMPLES ON THE
-// SURFACE<TAB>RUNS". tests/web/bench.mjs runs it in headless Chromium.
+// SURFACE<TAB>OF THOSE, EVALUATED EXACTLY<TAB>RUNS". tests/web/bench.mjs runs
+// it in headless Chromium.
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -64,8 +65,8 @@ int main()
                 total += seconds;
             }
             std::sort(times.begin(), times.end());
-            std::printf("%s\t%.3f\t%lld\t%zu\n", Name(command, zoom).c_str(), times[times.size() / 2] * 1e3,
-                        stats.evaluated, times.size());
+            std::printf("%s\t%.3f\t%lld\t%lld\t%zu\n", Name(command, zoom).c_str(), times[times.size() / 2] * 1e3,
+                        stats.evaluated, stats.exact, times.size());
             std::fflush(stdout);
         }
     std::printf("done\n");

@@ -19,8 +19,8 @@ async function sweepTimes(browser) {
     await page.waitForSelector('body[data-done="true"]', { timeout: 20 * 60 * 1000 });
     const text = await page.textContent('#times');
     return text.trim().split('\n').map((line) => {
-      const [name, ms, evaluated, runs] = line.split('\t');
-      return { name, ms: Number(ms), evaluated: Number(evaluated), runs: Number(runs) };
+      const [name, ms, evaluated, exact, runs] = line.split('\t');
+      return { name, ms: Number(ms), evaluated: Number(evaluated), exact: Number(exact), runs: Number(runs) };
     });
   } finally {
     await server.close();
@@ -51,9 +51,10 @@ async function transferred(browser) {
 const browser = await launch();
 try {
   const times = await sweepTimes(browser);
-  console.log(`${'scenario'.padEnd(48)} ${'ms'.padStart(10)} ${'on surface'.padStart(11)} ${'runs'.padStart(5)}`);
+  console.log(`${'scenario'.padEnd(48)} ${'ms'.padStart(10)} ${'on surface'.padStart(11)} ${'exactly'.padStart(8)} ${'runs'.padStart(6)}`);
   for (const t of times) {
-    console.log(`${t.name.padEnd(48)} ${t.ms.toFixed(3).padStart(10)} ${String(t.evaluated).padStart(11)} ${String(t.runs).padStart(5)}`);
+    console.log(`${t.name.padEnd(48)} ${t.ms.toFixed(3).padStart(10)} ${String(t.evaluated).padStart(11)} ` +
+      `${String(t.exact).padStart(8)} ${String(t.runs).padStart(6)}`);
   }
   const slowest = times.filter((t) => t.name.includes('/51/')).reduce((a, b) => (b.ms > a.ms ? b : a));
   console.log(`slowest 51-point sweep: ${slowest.ms.toFixed(1)} ms (${slowest.name}), target <= ${TargetMs} ms`);
