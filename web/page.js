@@ -40,6 +40,14 @@ var Module = {
     document.body.dataset.ready = 'true';
   }],
   printErr: (text) => console.error(text),
+  // The program could not be loaded or started (a browser without
+  // WebAssembly, say): the page says so instead of staying blank.
+  onAbort: (what) => {
+    const notice = document.createElement('p');
+    notice.className = 'notice';
+    notice.textContent = `interpolazione could not start in this browser (${what}).`;
+    document.getElementById('desktop').append(notice);
+  },
 };
 
 Controls.setUpErrorBox();

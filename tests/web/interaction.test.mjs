@@ -218,6 +218,19 @@ describe('the error box', () => {
 });
 
 describe('the page', () => {
+  test('says so when the program cannot start, instead of staying blank', async () => {
+    const context = await browser.newContext();
+    const page = await context.newPage();
+    try {
+      await page.route('**/interpolazione.wasm', (route) => route.fulfill({ status: 404, body: '' }));
+      await page.goto(`${server.origin}/index.html`);
+      await page.waitForSelector('.notice');
+      assert.match(await page.textContent('.notice'), /^interpolazione could not start in this browser/);
+    } finally {
+      await context.close();
+    }
+  });
+
   test("writes reals with its language's decimal separator", async () => {
     const { page, context } = await fresh({ locale: 'it-IT' });
     try {
