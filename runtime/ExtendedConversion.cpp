@@ -42,9 +42,20 @@ X87Extended ToX87(SoftExtended value)
     case SoftExtended::Kind::NaN:
         native = NAN;
         break;
-    case SoftExtended::Kind::Finite:
-        native = std::ldexp(static_cast<long double>(value.significand()), value.exponent() - 63);
+    case SoftExtended::Kind::Finite: {
+        const std::int32_t biased = value.exponent() + 16383;
+        if (biased <= 0 || biased >= 0x7FFF) {  // beyond the normal range: rounded
+            native = std::ldexp(static_cast<long double>(value.significand()), value.exponent() - 63);
+            break;
+        }
+        unsigned char bytes[sizeof native] = {};
+        const std::uint64_t significand = value.significand();
+        std::memcpy(bytes, &significand, 8);
+        bytes[8] = static_cast<unsigned char>(biased & 0xFF);
+        bytes[9] = static_cast<unsigned char>(biased >> 8);
+        std::memcpy(&native, bytes, sizeof native);
         break;
+    }
     }
     return X87Extended::Raw(value.negative() ? -native : native);
 }

@@ -25,6 +25,7 @@ test_packages=(
   appstream desktop-file-utils
   locales python3
   clang libclang-rt-14-dev
+  libmpfr-dev
 )
 
 packages=("${run_packages[@]}")
