@@ -19,6 +19,7 @@
 #include "PlainSweep.h"
 #include "Plotting.h"
 #include "PointEntry.h"
+#include "PreparedLagrange.h"
 #include "SweepOracle.h"
 #include "SweepRange.h"
 
@@ -175,9 +176,38 @@ void BenchSweep(benchmark::State& bench, Scenario s)
                                             : "literal measured whole");
 }
 
+// The prepared evaluator alone on abscissae among the points, where every
+// value is finite: the time of one basis step of Extended (a subtraction
+// shared by the chains, a product, a quotient, a rounding to double).
+void BenchBasisSteps(benchmark::State& bench)
+{
+    const PlotState state = StateFor({Command::ApprossimaPoints, 10});
+    const PreparedLagrange prepared(state);
+    std::vector<double> abscissae;
+    for (int k = 0; k < 256 * PreparedLagrange::Lanes; ++k)
+        abscissae.push_back(-15.0 + 30.0 * k / (256.0 * PreparedLagrange::Lanes));
+    double y[PreparedLagrange::Lanes];
+    std::size_t next = 0;
+    double seconds = 0;
+    long long calls = 0;
+    for (auto _ : bench) {
+        seconds += Seconds([&] { prepared.FiniteValues(&abscissae[next], y); });
+        benchmark::DoNotOptimize(y);
+        next = (next + PreparedLagrange::Lanes) % abscissae.size();
+        ++calls;
+    }
+    const double steps = static_cast<double>(calls) * PreparedLagrange::Lanes * state.PointCount * (state.PointCount - 1);
+    bench.counters["basis_step_ns"] = seconds * 1e9 / steps;
+}
+
 void PrintTable()
 {
-    std::printf("\nSweep, literal against fast, %u usable cores\n", UsableCores());
+#if defined(EXTENDED_IN_SOFTWARE)
+    const char* arithmetic = "Extended in software";
+#else
+    const char* arithmetic = "Extended on the x87 unit";
+#endif
+    std::printf("\nSweep, literal against fast, %u usable cores, %s\n", UsableCores(), arithmetic);
     std::printf("%-48s %14s %-22s %10s %10s %7s %12s %8s\n", "scenario", "literal ms", "literal measured", "fast ms",
                 "ratio", "threads", "on surface", "exact");
     for (const std::string& name : Order()) {
@@ -217,6 +247,7 @@ int main(int argc, char** argv)
             const Scenario s{command, zoom};
             benchmark::RegisterBenchmark(s.Name().c_str(), BenchSweep, s)->UseRealTime()->Unit(benchmark::kMillisecond);
         }
+    benchmark::RegisterBenchmark("Basis steps/51 points", BenchBasisSteps)->Unit(benchmark::kMicrosecond);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     PrintTable();

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything from scratch and runs every test:
-# the optimised build, then the whole suite again under AddressSanitizer and
+# the optimised build, the whole suite again with the software Extended in
+# place of the x87 unit, and again under AddressSanitizer and
 # UndefinedBehaviorSanitizer, then the page of the browser's build in headless
 # Chromium, then each fuzz target briefly.
 set -euo pipefail
@@ -8,7 +9,7 @@ cd "$(dirname "$0")/.."
 scripts/deps.sh test
 
 jobs=$(nproc)
-for preset in release asan; do
+for preset in release soft asan; do
   echo "=== $preset ==="
   cmake --preset "$preset" --fresh
   cmake --build --preset "$preset" -j "$jobs"

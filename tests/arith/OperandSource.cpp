@@ -1,6 +1,6 @@
 #include "OperandSource.h"
 
-#include <bit>
+#include "BitCast.h"
 
 namespace {
 using Kind = SoftExtended::Kind;
@@ -118,7 +118,7 @@ double OperandSource::Double()
         bits &= 0x800FFFFFFFFFFFFFu;
     else if (pick < 40)  // the least and the largest normal binades
         bits = (bits & 0x800FFFFFFFFFFFFFu) | (Chance(50) ? 0x0010000000000000u : 0x7FE0000000000000u);
-    return std::bit_cast<double>(bits);
+    return BitCast<double>(bits);
 }
 
 std::int32_t OperandSource::Int32()

@@ -1,6 +1,6 @@
 #include "Outcome.h"
 
-#include <bit>
+#include "BitCast.h"
 #include <cinttypes>
 #include <cmath>
 #include <cstdio>
@@ -54,7 +54,7 @@ Outcome ExtendedOutcome(SoftExtended value)
 Outcome DoubleOutcome(double value)
 {
     Outcome o;
-    o.scalar = std::isnan(value) ? 0x7FF8000000000000u : std::bit_cast<std::uint64_t>(value);
+    o.scalar = std::isnan(value) ? 0x7FF8000000000000u : BitCast<std::uint64_t>(value);
     return o;
 }
 

@@ -3,7 +3,7 @@
 // store, the operands whose exponents differ by exactly 65, signed zeros.
 #include <gtest/gtest.h>
 
-#include <bit>
+#include "BitCast.h"
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -118,7 +118,7 @@ TYPED_TEST(Rounding, StoreRoundsToTheDoubleAndItsSubnormals)
         {E(std::numeric_limits<double>::infinity()), std::numeric_limits<double>::infinity()},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(StoreDouble(c.value)), std::bit_cast<std::uint64_t>(c.expected))
+        EXPECT_EQ(BitCast<std::uint64_t>(StoreDouble(c.value)), BitCast<std::uint64_t>(c.expected))
             << c.expected;
     EXPECT_THROW(StoreDouble(dblMax + this->Pow2(970)), EOverflow);  // a tie, to even: 2^1024
     EXPECT_THROW(StoreDouble(this->Pow2(1024)), EOverflow);
