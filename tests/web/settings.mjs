@@ -1,12 +1,13 @@
 // Where the tests find what they test: the page's folder (SITE) and the
 // benchmark's, the desktop's replay tool (REPLAY_TOOL) and its scripts, by
-// default those of this source tree's builds.
+// default those of this source tree's builds. A relative path is taken from
+// the source tree's root, where scripts/test.sh gives it, not from here.
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
 const root = resolve(dirname(fileURLToPath(import.meta.url)), '..', '..');
 
-export const site = process.env.SITE || join(root, 'build', 'web', 'site');
+export const site = resolve(root, process.env.SITE || join('build', 'web', 'site'));
 export const benchSite = join(root, 'build', 'web', 'bench');
-export const replayTool = process.env.REPLAY_TOOL || join(root, 'build', 'release', 'tools', 'interpolazione-replay');
+export const replayTool = resolve(root, process.env.REPLAY_TOOL || join('build', 'release', 'tools', 'interpolazione-replay'));
 export const scriptsDir = join(root, 'tests', 'replay', 'scripts');
