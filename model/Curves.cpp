@@ -3,6 +3,7 @@
 #include <array>
 
 #include "FloatEnv.h"
+#include "Sine.h"
 
 double PresetValue(double x)
 {

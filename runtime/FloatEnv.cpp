@@ -1,9 +1,6 @@
 #include "FloatEnv.h"
 
 #include <cfenv>
-#include <cmath>
-
-#include "ExtendedConversion.h"
 
 namespace {
 #if defined(__x86_64__) || defined(__i386__)
@@ -30,20 +27,3 @@ std::uint16_t X87ControlWord()
     return cw;
 }
 #endif
-
-Extended Sin(Extended x)
-{
-    if (IsNaN(x) || IsInfinite(x))
-        throw EInvalidOp();
-#if defined(X87_EXTENDED_AVAILABLE)
-    // The C library's x87 sine, whichever implementation Extended is.
-    const X87Extended sine = X87Extended::Raw(sinl(ToX87(x).Native()));
-#if defined(EXTENDED_IN_SOFTWARE)
-    return ToSoft(sine);
-#else
-    return sine;
-#endif
-#else
-    return std::sin(RoundToDouble(x));
-#endif
-}

@@ -14,7 +14,3 @@ void SetFloatEnvironment();
 // The x87 control word as it is now (for checking the environment).
 std::uint16_t X87ControlWord();
 #endif
-
-// Sine in radians, evaluated in Extended. A non-finite argument raises
-// EInvalidOp.
-Extended Sin(Extended x);

@@ -98,13 +98,6 @@ TEST(RoundToInt64, TiesToEvenAndInvalidAtTwoTo63)
     EXPECT_THROW(RoundToInt64(kInfinity), EInvalidOp);
 }
 
-TEST(Sin, NonFiniteArgumentIsInvalid)
-{
-    EXPECT_THROW(Sin(kInfinity), EInvalidOp);
-    EXPECT_THROW(Sin(kNaN), EInvalidOp);
-    EXPECT_EQ(Sin(0), Extended(0));
-}
-
 // The sweep's step is 0.01 rounded once to the 64-bit significand.
 TEST(AbscissaStep, IsOneHundredthInExtended)
 {

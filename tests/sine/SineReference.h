@@ -1,0 +1,10 @@
+#pragma once
+// MPFR's sine, the reference the program's is checked against.
+// The double nearest sin x (MPFR's correctly rounded sine).
+double NearestSine(double x);
+
+// |y - sin x| in units of the last place of the doubles around sin x.
+double UlpsFromSine(double y, double x);
+
+// The double nearest the real k·π/2.
+double NearestMultipleOfHalfPi(long k);
