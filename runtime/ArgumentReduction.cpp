@@ -36,17 +36,36 @@ constexpr std::uint32_t kTwoOverPiBits[] = {
 };
 constexpr int kWindowWords = 8;
 
+// Adding and subtracting 1.5·2^63 rounds an Extended below 2^62 in magnitude
+// to the nearest integer, ties to even: the sum's last bit is the units.
+const Extended kRoundingShift = Extended(0x1.8p63);
+
+Extended Nearest(Extended v)
+{
+    return (v + kRoundingShift) - kRoundingShift;
+}
+
+// k mod 4 for an integral k below 2^62 in magnitude.
+int Modulo4(Extended k)
+{
+    const Extended q = k - Extended(4) * Nearest(k * Extended(0.25));  // -2 to 2
+    if (q == Extended(0))
+        return 0;
+    if (q == Extended(1))
+        return 1;
+    return q == Extended(-1) ? 3 : 2;
+}
+
 ReducedArgument ReduceByParts(double x)
 {
-    const std::int64_t k = RoundToInt64(Extended(x) * kTwoOverPi);
-    const Extended kf = Extended(static_cast<double>(k));
+    const Extended kf = Nearest(Extended(x) * kTwoOverPi);
     // x - k·P1 is exact: both are within a few units of each other, and the
     // difference needs fewer than 64 bits at the finer of their two ulps.
     const Extended a = Extended(x) - kf * kHalfPiPart1;
     ExtendedPair r = TwoSum(a, Extended(0) - kf * kHalfPiPart2);
     const ExtendedPair s = TwoSum(r.hi, Extended(0) - kf * kHalfPiPart3);
     r = TwoSum(s.hi, (r.lo + s.lo) - kf * kHalfPiPart4);
-    return {static_cast<int>(k & 3), r};
+    return {Modulo4(kf), r};
 }
 
 // 64 bits of a little-endian number of 32-bit words, starting at bit `from`

@@ -49,6 +49,15 @@ inline ExtendedPair TwoProduct(Extended a, Extended b)
     return {p, e};
 }
 
+// p + e == a * a exactly.
+inline ExtendedPair TwoSquare(Extended a)
+{
+    const Extended p = a * a;
+    const ExtendedPair as = Split(a);
+    const Extended e = ((as.hi * as.hi - p) + Extended(2) * (as.hi * as.lo)) + as.lo * as.lo;
+    return {p, e};
+}
+
 // The pair operations below round once or twice in the low half: about
 // 2^-125 relative, provided a sum does not cancel most of its operands.
 inline ExtendedPair Add(ExtendedPair x, ExtendedPair y)
@@ -63,6 +72,12 @@ inline ExtendedPair Subtract(ExtendedPair x, ExtendedPair y)
     return FastTwoSum(s.hi, s.lo + (x.lo - y.lo));
 }
 
+inline ExtendedPair Subtract(ExtendedPair x, Extended y)
+{
+    const ExtendedPair s = TwoSum(x.hi, Extended(0) - y);
+    return FastTwoSum(s.hi, s.lo + x.lo);
+}
+
 inline ExtendedPair Multiply(ExtendedPair x, ExtendedPair y)
 {
     const ExtendedPair p = TwoProduct(x.hi, y.hi);
@@ -73,6 +88,12 @@ inline ExtendedPair Multiply(ExtendedPair x, Extended y)
 {
     const ExtendedPair p = TwoProduct(x.hi, y);
     return FastTwoSum(p.hi, p.lo + x.lo * y);
+}
+
+inline ExtendedPair Square(ExtendedPair x)
+{
+    const ExtendedPair p = TwoSquare(x.hi);
+    return FastTwoSum(p.hi, p.lo + Extended(2) * (x.hi * x.lo));
 }
 
 inline ExtendedPair Negate(ExtendedPair x)

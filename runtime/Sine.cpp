@@ -54,8 +54,9 @@ Extended AlternatingTail(const Extended (&c)[N], Extended z)
 // sin r = r·(1 - r²·(1/3! - r²·(1/5! - r²·tail))), the leading terms as pairs.
 ExtendedPair SineOfReduced(ExtendedPair r)
 {
-    const ExtendedPair r2 = Multiply(r, r);
-    ExtendedPair p = Subtract(kInverse5, Multiply(r2, AlternatingTail(kSineTail, r2.hi)));
+    const ExtendedPair r2 = Square(r);
+    // r²·tail is under 2% of 1/5!: its product needs no more than Extended.
+    ExtendedPair p = Subtract(kInverse5, r2.hi * AlternatingTail(kSineTail, r2.hi));
     p = Subtract(kInverse3, Multiply(r2, p));
     p = Subtract(kOne, Multiply(r2, p));
     return Multiply(r, p);
@@ -64,11 +65,19 @@ ExtendedPair SineOfReduced(ExtendedPair r)
 // cos r = 1 - r²·(1/2 - r²·(1/4! - r²·(1/6! - r²·tail))).
 ExtendedPair CosineOfReduced(ExtendedPair r)
 {
-    const ExtendedPair r2 = Multiply(r, r);
-    ExtendedPair p = Subtract(kInverse6, Multiply(r2, AlternatingTail(kCosineTail, r2.hi)));
+    const ExtendedPair r2 = Square(r);
+    ExtendedPair p = Subtract(kInverse6, r2.hi * AlternatingTail(kCosineTail, r2.hi));
     p = Subtract(kInverse4, Multiply(r2, p));
     p = Subtract(kHalf, Multiply(r2, p));
     return Subtract(kOne, Multiply(r2, p));
+}
+
+// a rounded to 53 bits (Veltkamp's split at 11 bits): one of the two doubles
+// around a, the nearer one when there is one.
+Extended DoubleNear(Extended a)
+{
+    const Extended c = Extended(2049.0) * a;  // 2^11 + 1
+    return c - (c - a);
 }
 
 // The Extended whose store to double is the double nearest hi + lo. That is
@@ -76,15 +85,15 @@ ExtendedPair CosineOfReduced(ExtendedPair r)
 // store would round to even, and lo tells which neighbour is nearer.
 Extended ForStoringAsDouble(ExtendedPair v)
 {
-    const Extended nearest = Extended(StoreDouble(v.hi));
-    const Extended offset = v.hi - nearest;  // exact
+    const Extended near = DoubleNear(v.hi);
+    const Extended offset = v.hi - near;  // exact
     if (v.lo == Extended(0) || offset == Extended(0))
         return v.hi;
-    const Extended beyond = v.hi + offset;  // exact when hi is halfway
-    if (Extended(StoreDouble(beyond)) != beyond)
-        return v.hi;  // not halfway
+    const Extended beyond = v.hi + offset;  // exact, and a double when hi is halfway
+    if (DoubleNear(beyond) != beyond)
+        return v.hi;
     const bool loPointsBeyond = (offset > Extended(0)) == (v.lo > Extended(0));
-    return loPointsBeyond ? beyond : nearest;
+    return loPointsBeyond ? beyond : near;
 }
 
 }  // namespace

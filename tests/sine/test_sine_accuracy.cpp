@@ -62,6 +62,10 @@ struct Tally {
         std::cout << "\n";
         ::testing::Test::RecordProperty("arguments", std::to_string(arguments));
         ::testing::Test::RecordProperty("not_nearest", std::to_string(notNearest));
+        // The pair evaluation carries some 75 good bits: a neighbour of the
+        // nearest double should be rarer than once in a million (rounding
+        // the pair's high half alone would give one in four thousand).
+        EXPECT_LE(notNearest, arguments / 1000000) << what;
     }
 };
 
