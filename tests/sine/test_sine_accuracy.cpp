@@ -80,10 +80,12 @@ double LogUniform(std::mt19937_64& random, double low, double high)
 
 TEST(SineAccuracy, AtTheAbscissaeOfSweeps)
 {
-    // Every sample of the sweep at these zooms, then the rest of the share at
-    // larger zooms sampled in stretches along their whole range.
+    // Every sample of the sweep at these zooms (as many of them as the share
+    // allows), then stretches of sweeps at larger zooms along their range.
     Tally tally;
     for (std::int32_t zoom : {1, 2, 3, 6, 10, 25, 100, 1000}) {
+        if (tally.arguments >= Share(0.12))
+            break;
         const SweepRange range = SweepRangeFor(zoom);
         for (double x = range.start; BeforeBound(x, range.bound); x = NextAbscissa(x))
             tally.Check(x);
@@ -102,12 +104,12 @@ TEST(SineAccuracy, AtTheAbscissaeOfSweeps)
 
 TEST(SineAccuracy, AtClickedAbscissae)
 {
-    // The abscissa of every column of the plot at the zooms 1 to 2000, and
-    // of random pixels far off it at random zooms.
+    // The abscissa of every column of the plot at the zooms from 1 (2000 of
+    // them in ten million), and of random pixels far off it at random zooms.
     PlotState state;
     InitPlotState(state, 369, 345);
     Tally tally;
-    for (state.Zoom = 1; state.Zoom <= 2000; ++state.Zoom)
+    for (state.Zoom = 1; state.Zoom <= Share(0.075) / 369; ++state.Zoom)
         for (std::int32_t column = 0; column < 369; ++column)
             tally.Check(ScreenToWorld(state, column, 0).x);
     std::mt19937_64 random(12);
