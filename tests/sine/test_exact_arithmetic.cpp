@@ -29,9 +29,13 @@ struct Exact {
     Exact& operator=(const Exact&) = delete;
 };
 
+// Exactly, through the two doubles whose sum it is (its store and the rest,
+// which has at most 11 bits): whatever implements Extended.
 void Set(mpfr_t target, Extended value)
 {
-    mpfr_set_ld(target, static_cast<long double>(value), MPFR_RNDN);
+    const double head = StoreDouble(value);
+    mpfr_set_d(target, head, MPFR_RNDN);
+    mpfr_add_d(target, target, StoreDouble(value - Extended(head)), MPFR_RNDN);
 }
 
 // hi + lo equals the exact result, and hi is the rounded one.
@@ -45,7 +49,8 @@ void ExpectExact(const ExtendedPair& got, const mpfr_t exact, const char* what)
     mpfr_t rounded;
     mpfr_init2(rounded, 64);
     mpfr_set(rounded, exact, MPFR_RNDN);
-    EXPECT_EQ(mpfr_get_ld(rounded, MPFR_RNDN), static_cast<long double>(got.hi)) << what;
+    Set(sum.v, got.hi);
+    EXPECT_EQ(mpfr_cmp(sum.v, rounded), 0) << what << ": the high half is not the rounded result";
     mpfr_clear(rounded);
 }
 
@@ -67,7 +72,7 @@ TEST(ExactArithmetic, TwoSumAndTwoProductAreExact)
         mpfr_mul(exact.v, exact.v, b.v, MPFR_RNDN);
         ExpectExact(TwoProduct(x, y), exact.v, "TwoProduct");
         if (HasFailure())
-            FAIL() << std::hexfloat << static_cast<long double>(x) << ", " << static_cast<long double>(y);
+            FAIL() << "at case " << i;
     }
 }
 
