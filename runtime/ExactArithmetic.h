@@ -1,102 +1,123 @@
 #pragma once
-// Exact sums and products of Extended values, and the arithmetic of
+// Exact sums and products in an extended format E, and the arithmetic of
 // unevaluated pairs hi + lo (about 128 significant bits) built on them.
 //
-// Everything here is made of Extended's correctly rounded + - * alone, so it
-// gives the same bits wherever Extended is implemented. The exactness of
-// TwoSum and TwoProduct rests on round to nearest and on no overflow, which
-// holds for the moderate magnitudes they are used with.
-#include "FloatEnv.h"
+// Everything here is made of E's correctly rounded + - * alone (64-bit
+// significand, round to nearest), so it gives the same bits for every
+// implementation of that arithmetic. The exactness of TwoSum and TwoProduct
+// rests on round to nearest and on no overflow, which holds for the moderate
+// magnitudes they are used with.
 
-struct ExtendedPair {
-    Extended hi;
-    Extended lo;  // |lo| <= half an ulp of hi once normalised
+template <class E>
+struct Pair {
+    E hi;
+    E lo;  // |lo| <= half an ulp of hi once normalised
 };
 
 // s + e == a + b exactly, s the rounded sum (Knuth).
-inline ExtendedPair TwoSum(Extended a, Extended b)
+template <class E>
+Pair<E> TwoSum(E a, E b)
 {
-    const Extended s = a + b;
-    const Extended bb = s - a;
-    const Extended e = (a - (s - bb)) + (b - bb);
+    const E s = a + b;
+    const E bb = s - a;
+    const E e = (a - (s - bb)) + (b - bb);
     return {s, e};
 }
 
 // TwoSum when |a| >= |b| (or a is zero): three operations instead of six.
-inline ExtendedPair FastTwoSum(Extended a, Extended b)
+template <class E>
+Pair<E> FastTwoSum(E a, E b)
 {
-    const Extended s = a + b;
+    const E s = a + b;
     return {s, b - (s - a)};
 }
 
 // a == hi + lo, each half with at most 32 significant bits (Veltkamp), so
 // that the product of two halves is exact in a 64-bit significand.
-inline ExtendedPair Split(Extended a)
+template <class E>
+Pair<E> Split(E a)
 {
-    const Extended splitter = Extended(4294967297.0);  // 2^32 + 1
-    const Extended c = splitter * a;
-    const Extended hi = c - (c - a);
+    const E c = E(4294967297.0) * a;  // 2^32 + 1
+    const E hi = c - (c - a);
     return {hi, a - hi};
 }
 
 // p + e == a * b exactly, p the rounded product (Dekker).
-inline ExtendedPair TwoProduct(Extended a, Extended b)
+template <class E>
+Pair<E> TwoProduct(E a, E b)
 {
-    const Extended p = a * b;
-    const ExtendedPair as = Split(a);
-    const ExtendedPair bs = Split(b);
-    const Extended e = (((as.hi * bs.hi - p) + as.hi * bs.lo) + as.lo * bs.hi) + as.lo * bs.lo;
+    const E p = a * b;
+    const Pair<E> as = Split(a);
+    const Pair<E> bs = Split(b);
+    const E e = (((as.hi * bs.hi - p) + as.hi * bs.lo) + as.lo * bs.hi) + as.lo * bs.lo;
     return {p, e};
 }
 
 // p + e == a * a exactly.
-inline ExtendedPair TwoSquare(Extended a)
+template <class E>
+Pair<E> TwoSquare(E a)
 {
-    const Extended p = a * a;
-    const ExtendedPair as = Split(a);
-    const Extended e = ((as.hi * as.hi - p) + Extended(2) * (as.hi * as.lo)) + as.lo * as.lo;
+    const E p = a * a;
+    const Pair<E> as = Split(a);
+    const E e = ((as.hi * as.hi - p) + E(2) * (as.hi * as.lo)) + as.lo * as.lo;
     return {p, e};
 }
 
 // The pair operations below round once or twice in the low half: about
 // 2^-125 relative, provided a sum does not cancel most of its operands.
-inline ExtendedPair Add(ExtendedPair x, ExtendedPair y)
+// x + y when |y| <= |x|: the high halves' sum needs no TwoSum.
+template <class E>
+Pair<E> AddSmaller(Pair<E> x, Pair<E> y)
 {
-    const ExtendedPair s = TwoSum(x.hi, y.hi);
+    const Pair<E> s = FastTwoSum(x.hi, y.hi);
     return FastTwoSum(s.hi, s.lo + (x.lo + y.lo));
 }
 
-inline ExtendedPair Subtract(ExtendedPair x, ExtendedPair y)
+template <class E>
+Pair<E> AddSmaller(Pair<E> x, E y)
 {
-    const ExtendedPair s = TwoSum(x.hi, Extended(0) - y.hi);
-    return FastTwoSum(s.hi, s.lo + (x.lo - y.lo));
-}
-
-inline ExtendedPair Subtract(ExtendedPair x, Extended y)
-{
-    const ExtendedPair s = TwoSum(x.hi, Extended(0) - y);
+    const Pair<E> s = FastTwoSum(x.hi, y);
     return FastTwoSum(s.hi, s.lo + x.lo);
 }
 
-inline ExtendedPair Multiply(ExtendedPair x, ExtendedPair y)
+// x - y when |y| <= |x|.
+template <class E>
+Pair<E> SubtractSmaller(Pair<E> x, Pair<E> y)
 {
-    const ExtendedPair p = TwoProduct(x.hi, y.hi);
+    const Pair<E> s = FastTwoSum(x.hi, E(0) - y.hi);
+    return FastTwoSum(s.hi, s.lo + (x.lo - y.lo));
+}
+
+template <class E>
+Pair<E> SubtractSmaller(Pair<E> x, E y)
+{
+    const Pair<E> s = FastTwoSum(x.hi, E(0) - y);
+    return FastTwoSum(s.hi, s.lo + x.lo);
+}
+
+template <class E>
+Pair<E> Multiply(Pair<E> x, Pair<E> y)
+{
+    const Pair<E> p = TwoProduct(x.hi, y.hi);
     return FastTwoSum(p.hi, p.lo + (x.hi * y.lo + x.lo * y.hi));
 }
 
-inline ExtendedPair Multiply(ExtendedPair x, Extended y)
+template <class E>
+Pair<E> Multiply(Pair<E> x, E y)
 {
-    const ExtendedPair p = TwoProduct(x.hi, y);
+    const Pair<E> p = TwoProduct(x.hi, y);
     return FastTwoSum(p.hi, p.lo + x.lo * y);
 }
 
-inline ExtendedPair Square(ExtendedPair x)
+template <class E>
+Pair<E> Square(Pair<E> x)
 {
-    const ExtendedPair p = TwoSquare(x.hi);
-    return FastTwoSum(p.hi, p.lo + Extended(2) * (x.hi * x.lo));
+    const Pair<E> p = TwoSquare(x.hi);
+    return FastTwoSum(p.hi, p.lo + E(2) * (x.hi * x.lo));
 }
 
-inline ExtendedPair Negate(ExtendedPair x)
+template <class E>
+Pair<E> Negate(Pair<E> x)
 {
-    return {Extended(0) - x.hi, Extended(0) - x.lo};
+    return {E(0) - x.hi, E(0) - x.lo};
 }

@@ -7,8 +7,11 @@
 #include <random>
 
 #include "ExactArithmetic.h"
+#include "FloatEnv.h"
 
 namespace {
+
+using ExtendedPair = Pair<Extended>;
 
 // An Extended of random sign with a full 64-bit significand and an exponent
 // in [-e, e].
