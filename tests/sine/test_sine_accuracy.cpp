@@ -1,5 +1,6 @@
 // The sine, stored as a double, against MPFR's correctly rounded one: within
-// one ulp of the true sine everywhere, and how often not the nearest double.
+// one ulp of the true sine everywhere, and how often not the nearest double;
+// and, where both exist, the x87 unit's against the software's, bit for bit.
 #include <gtest/gtest.h>
 
 #include <cfloat>
@@ -11,10 +12,12 @@
 #include <random>
 #include <string>
 
+#include "ExtendedConversion.h"
 #include "FloatEnv.h"
 #include "Mapping.h"
 #include "PlotState.h"
 #include "Sine.h"
+#include "SineAlgorithm.h"
 #include "SineReference.h"
 #include "SweepRange.h"
 
@@ -29,8 +32,18 @@ long Share(double fraction)
     return static_cast<long>(total * fraction);
 }
 
+#if defined(X87_EXTENDED_AVAILABLE)
+bool SameBits(SoftExtended a, SoftExtended b)
+{
+    return a.kind() == b.kind() && a.negative() == b.negative() && a.significand() == b.significand() &&
+           a.exponent() == b.exponent();
+}
+#endif
+
 struct Tally {
     long arguments = 0;
+    long implementationsDiffer = 0;
+    long beyondOneUlp = 0;
     long notNearest = 0;
     double worstUlps = 0;
     double worstAt = 0;
@@ -38,6 +51,16 @@ struct Tally {
     void Check(double x)
     {
         ++arguments;
+#if defined(X87_EXTENDED_AVAILABLE)
+        // The x87 unit and the software implementation, bit for bit.
+        const SoftExtended onX87 = ToSoft(SineOf<X87Extended>(x));
+        const SoftExtended inSoftware = SineOf<SoftExtended>(x);
+        if (!SameBits(onX87, inSoftware) && ++implementationsDiffer <= 10)
+            ADD_FAILURE() << std::hexfloat << "sin(" << x << "): the x87 unit gives "
+                          << StoreDouble(onX87) << " + " << StoreDouble(onX87 - SoftExtended(StoreDouble(onX87)))
+                          << ", the software " << StoreDouble(inSoftware) << " + "
+                          << StoreDouble(inSoftware - SoftExtended(StoreDouble(inSoftware)));
+#endif
         const double ours = StoreDouble(Sin(x));
         const double nearest = NearestSine(x);
         if (ours == nearest && std::signbit(ours) == std::signbit(nearest))
@@ -48,8 +71,9 @@ struct Tally {
             worstUlps = ulps;
             worstAt = x;
         }
-        EXPECT_LT(ulps, 1.0) << std::hexfloat << "sin(" << x << ") stored as " << ours
-                             << ", the nearest double is " << nearest;
+        if (ulps >= 1.0 && ++beyondOneUlp <= 10)
+            ADD_FAILURE() << std::hexfloat << "sin(" << x << ") stored as " << ours
+                          << ", the nearest double is " << nearest;
     }
 
     void Report(const std::string& what) const
@@ -59,9 +83,14 @@ struct Tally {
         if (notNearest > 0)
             std::cout << " (worst " << worstUlps << " ulp, at " << std::hexfloat << worstAt
                       << std::defaultfloat << ")";
+#if defined(X87_EXTENDED_AVAILABLE)
+        std::cout << "; the x87 unit and the software differ on " << implementationsDiffer;
+#endif
         std::cout << "\n";
         ::testing::Test::RecordProperty("arguments", std::to_string(arguments));
         ::testing::Test::RecordProperty("not_nearest", std::to_string(notNearest));
+        EXPECT_EQ(implementationsDiffer, 0) << what << ": the x87 unit and the software differ";
+        EXPECT_EQ(beyondOneUlp, 0) << what << ": results a whole ulp or more from the sine";
         // The pair evaluation carries some 75 good bits: a neighbour of the
         // nearest double should be rarer than once in a million (rounding
         // the pair's high half alone would give one in four thousand).
