@@ -1,6 +1,6 @@
 #include "ArgumentReduction.h"
 
-#include <bit>
+#include "BitCast.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ std::uint64_t Bits64(const std::uint32_t* words, int count, int from)
 
 QuadrantAndFraction MultiplyByTwoOverPi(double x)
 {
-    const std::uint64_t bits = std::bit_cast<std::uint64_t>(x);
+    const std::uint64_t bits = BitCast<std::uint64_t>(x);
     const std::uint64_t mantissa = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
     const int e = static_cast<int>((bits >> 52) & 0x7FF) - 1075;  // |x| = mantissa·2^e
     // The words before `first` give multiples of 4 of |x|·2/π and are left out.
