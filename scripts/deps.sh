@@ -21,7 +21,6 @@ web_packages=(
 test_packages=(
   "${package_packages[@]}"
   libgtest-dev libbenchmark-dev
-  libmpfr-dev
   xvfb xdotool x11-apps x11-utils
   appstream desktop-file-utils
   locales python3

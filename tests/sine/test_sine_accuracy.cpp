@@ -51,17 +51,21 @@ struct Tally {
     void Check(double x)
     {
         ++arguments;
+        const Extended sine = Sin(x);
 #if defined(X87_EXTENDED_AVAILABLE)
-        // The x87 unit and the software implementation, bit for bit.
-        const SoftExtended onX87 = ToSoft(SineOf<X87Extended>(x));
-        const SoftExtended inSoftware = SineOf<SoftExtended>(x);
-        if (!SameBits(onX87, inSoftware) && ++implementationsDiffer <= 10)
-            ADD_FAILURE() << std::hexfloat << "sin(" << x << "): the x87 unit gives "
-                          << StoreDouble(onX87) << " + " << StoreDouble(onX87 - SoftExtended(StoreDouble(onX87)))
-                          << ", the software " << StoreDouble(inSoftware) << " + "
-                          << StoreDouble(inSoftware - SoftExtended(StoreDouble(inSoftware)));
+        // The x87 unit and the software implementation, bit for bit: the
+        // program's own Extended against the other one.
+#if defined(EXTENDED_IN_SOFTWARE)
+        const SoftExtended other = ToSoft(SineOf<X87Extended>(x));
+#else
+        const SoftExtended other = SineOf<SoftExtended>(x);
 #endif
-        const double ours = StoreDouble(Sin(x));
+        if (!SameBits(ToSoft(sine), other) && ++implementationsDiffer <= 10)
+            ADD_FAILURE() << std::hexfloat << "sin(" << x << ") is " << StoreDouble(sine) << " + "
+                          << StoreDouble(sine - Extended(StoreDouble(sine))) << ", with the other Extended "
+                          << StoreDouble(other) << " + " << StoreDouble(other - SoftExtended(StoreDouble(other)));
+#endif
+        const double ours = StoreDouble(sine);
         const double nearest = NearestSine(x);
         if (ours == nearest && std::signbit(ours) == std::signbit(nearest))
             return;
