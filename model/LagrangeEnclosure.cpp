@@ -1,11 +1,16 @@
 #include "LagrangeEnclosure.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <limits>
 
 #include "Curves.h"
 #include "FloatEnv.h"
+
+// The proof takes every double operation as rounded once to double (no
+// excess precision, as the x87 unit would give a 32-bit build).
+static_assert(FLT_EVAL_METHOD == 0, "double arithmetic must round to double");
 
 // The constants below are those of docs/lagrange-bound.md, where each is
 // derived; u is the unit roundoff of double.

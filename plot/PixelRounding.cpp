@@ -1,6 +1,11 @@
 #include "PixelRounding.h"
 
+#include <cfloat>
 #include <cmath>
+
+// The proof takes every double operation as rounded once to double (no
+// excess precision, as the x87 unit would give a 32-bit build).
+static_assert(FLT_EVAL_METHOD == 0, "double arithmetic must round to double");
 
 PixelRounding::PixelRounding(std::int32_t zoom, std::int32_t offset, std::int32_t extent, bool downward)
     : scale_(downward ? -static_cast<double>(zoom) : static_cast<double>(zoom)),
