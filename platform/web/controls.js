@@ -336,8 +336,9 @@ const Controls = (() => {
   // The canvas shows its pixels one to one on CSS pixels. Where a CSS pixel
   // is a whole number of the screen's pixels, the browser widens each to a
   // block; at a fractional ratio every pixel that is not the background is
-  // drawn as a block of the same whole size over a background filled first,
-  // so that every line keeps one width and every dot one size.
+  // drawn as a mark of one whole size (the ratio rounded up) over a
+  // background filled first, centred where the pixel falls and kept within
+  // the canvas, so that every line keeps one width and every dot one size.
   function paint(id, rgba, width, height) {
     const canvas = element(id);
     canvas.picture = new ImageData(new Uint8ClampedArray(rgba), width, height);
@@ -363,20 +364,25 @@ const Controls = (() => {
     const pixels = new Uint32Array(picture.data.buffer);
     const background = pixels.length > 0 ? mostFrequent(pixels) : 0;
     const block = Math.ceil(ratio - 1e-6);
+    // The first screen pixel of the mark of pixel p along an axis of
+    // `extent` screen pixels.
+    const mark = (p, extent) =>
+      Math.min(Math.max(Math.floor(p * ratio + (ratio - block) / 2 + 0.5), 0), Math.max(0, extent - block));
     const colour = (p) => `rgb(${p & 0xff}, ${(p >>> 8) & 0xff}, ${(p >>> 16) & 0xff})`;
     context.fillStyle = colour(background);
     context.fillRect(0, 0, canvas.width, canvas.height);
     for (let y = 0; y < height; ++y) {
-      const top = Math.floor(y * ratio);
+      const top = mark(y, canvas.height);
       let x = 0;
       while (x < width) {
         const p = pixels[y * width + x];
         let end = x + 1;
         while (end < width && pixels[y * width + end] === p) ++end;
         if (p !== background) {
-          const left = Math.floor(x * ratio);
+          // A run of one colour: its first mark to its last.
+          const left = mark(x, canvas.width);
           context.fillStyle = colour(p);
-          context.fillRect(left, top, Math.floor((end - 1) * ratio) + block - left, block);
+          context.fillRect(left, top, mark(end - 1, canvas.width) + block - left, block);
         }
         x = end;
       }
