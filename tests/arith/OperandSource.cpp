@@ -29,7 +29,10 @@ SoftExtended OperandSource::First(Operation operation)
         static const Kind specials[] = {Kind::Zero, Kind::Infinite, Kind::NaN};
         return SoftExtended::Make(specials[Below(3)], negative);
     }
-    return SoftExtended::Make(Kind::Finite, negative, Significand(), Exponent(operation));
+    // One after the other: the order of a call's arguments is the compiler's.
+    const std::uint64_t significand = Significand();
+    const std::int32_t exponent = Exponent(operation);
+    return SoftExtended::Make(Kind::Finite, negative, significand, exponent);
 }
 
 SoftExtended OperandSource::Second(SoftExtended first)
