@@ -1,6 +1,7 @@
 #include "ListBox.h"
 
 #include <QListWidget>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 
 #include "Form.h"
@@ -23,7 +24,11 @@ public:
 
 int TStrings::Add(const std::string& line)
 {
-    list_->addItem(QString::fromStdString(line));
+    auto* item = new QListWidgetItem(QString::fromStdString(line));
+    // A line wider than the list is cut short on the screen; its tooltip
+    // shows it whole.
+    item->setToolTip(item->text());
+    list_->addItem(item);
     return list_->count() - 1;
 }
 
@@ -52,6 +57,10 @@ TListBox::TListBox(QListWidget* widget)
 {
     widget->setItemDelegate(rows_);
     widget->setUniformItemSizes(true);
+    // One value a line, as designed: a horizontal scroll bar would take the
+    // room of more than one line from a list only a few lines high.
+    widget->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    widget->setTextElideMode(Qt::ElideRight);
 }
 
 TListBox::~TListBox() = default;
@@ -65,4 +74,23 @@ void TListBox::SetItemHeight(int height)
 {
     rows_->height = height;
     list_->doItemsLayout();
+}
+
+namespace {
+void Follow(QListWidget* leader, QListWidget* follower)
+{
+    QObject::connect(leader->verticalScrollBar(), &QScrollBar::valueChanged, follower,
+                     [follower](int value) { follower->verticalScrollBar()->setValue(value); });
+    QObject::connect(leader, &QListWidget::currentRowChanged, follower, [follower](int row) {
+        if (row < follower->count())
+            follower->setCurrentRow(row);
+    });
+}
+}  // namespace
+
+void TListBox::KeepInStep(TListBox& a, TListBox& b)
+{
+    // Each follows the other; a value it already has sends no signal back.
+    Follow(a.list_, b.list_);
+    Follow(b.list_, a.list_);
 }

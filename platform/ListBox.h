@@ -38,6 +38,10 @@ public:
     int ItemHeight() const;
     void SetItemHeight(int height);
 
+    // Makes the two lists the columns of one table: scrolling either
+    // scrolls both, and selecting a line selects the same line in the other.
+    static void KeepInStep(TListBox& a, TListBox& b);
+
 private:
     explicit TListBox(QListWidget* widget);
 
