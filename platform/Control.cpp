@@ -95,3 +95,13 @@ void TControl::SetFontColor(TColor color)
         palette.setColor(role, qt);
     widget_->setPalette(palette);
 }
+
+std::string TControl::AccessibleName() const
+{
+    return widget_->accessibleName().toStdString();
+}
+
+void TControl::SetAccessibleName(const std::string& name)
+{
+    widget_->setAccessibleName(QString::fromStdString(name));
+}

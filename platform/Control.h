@@ -46,6 +46,12 @@ public:
     // A system colour leaves the theme's text colour.
     void SetFontColor(TColor color);
 
+    // What a screen reader calls the control. A field or list named by a
+    // label (TLabel::SetFocusControl) takes the label's caption unless it
+    // has a name of its own.
+    std::string AccessibleName() const;
+    void SetAccessibleName(const std::string& name);
+
 protected:
     // Takes ownership of the widget.
     explicit TControl(QWidget* widget);

@@ -47,6 +47,7 @@ void TLabel::SetCaption(const std::string& caption)
 {
     label_->setText(QString::fromStdString(caption));
     FitText();
+    NameFocusControl();
 }
 
 void TLabel::SetAutoSize(bool autoSize)
@@ -67,4 +68,24 @@ void TLabel::FitText()
         return;
     const QSize size = label_->sizeHint();
     TControl::SetBounds(Left(), Top(), size.width(), size.height());
+}
+
+void TLabel::SetFocusControl(TWinControl* control)
+{
+    if (focusControl_ != nullptr && namedFocusControl_)
+        focusControl_->SetAccessibleName("");
+    focusControl_ = control;
+    namedFocusControl_ = false;
+    label_->setBuddy(control == nullptr ? nullptr : WidgetOf(*control));
+    NameFocusControl();
+}
+
+void TLabel::NameFocusControl()
+{
+    if (focusControl_ == nullptr)
+        return;
+    if (namedFocusControl_ || focusControl_->AccessibleName().empty()) {
+        focusControl_->SetAccessibleName(Caption());
+        namedFocusControl_ = true;
+    }
 }

@@ -22,11 +22,19 @@ public:
 
     void SetBounds(int left, int top, int width, int height) override;
 
+    // The control the label names: a screen reader gives that control the
+    // label's caption as its name, unless it has a name of its own.
+    TWinControl* FocusControl() const { return focusControl_; }
+    void SetFocusControl(TWinControl* control);
+
 private:
     friend class LabelWidget;
     explicit TLabel(LabelWidget* widget);
     void FitText();
+    void NameFocusControl();
 
     LabelWidget* label_;
+    TWinControl* focusControl_ = nullptr;
+    bool namedFocusControl_ = false;  // its name is this label's caption
     bool autoSize_ = true;
 };
