@@ -9,6 +9,9 @@
 
 TForm::TForm() : TWinControl(new QWidget(nullptr))
 {
+    // The control with the focus is marked from the start, not only once
+    // Tab has been pressed: the first keystroke goes somewhere visible.
+    WidgetOf(*this)->setAttribute(Qt::WA_KeyboardFocusChange);
 }
 
 TForm::~TForm()
@@ -65,6 +68,12 @@ void TForm::SetColor(TColor color)
     QPalette palette = window->palette();
     palette.setColor(QPalette::Window, QtColor(color));
     window->setPalette(palette);
+}
+
+void TForm::KeepDesignSizeAsMinimum()
+{
+    QWidget* window = WidgetOf(*this);
+    window->setMinimumSize(window->size());
 }
 
 void TForm::Close()

@@ -38,6 +38,10 @@ public:
     // Runs once, after the window and its controls have been built.
     TNotifyEvent OnCreate;
 
+    // From now on the window cannot be made smaller than it is: smaller, it
+    // would hide controls the design placed to the pixel.
+    void KeepDesignSizeAsMinimum();
+
     // Hides the window; closing the main window ends the program.
     void Close();
 

@@ -67,6 +67,9 @@ public:
                 throw EFormError(window.line, class_.name + " declares the control '" + published.name +
                                                   "', but the window's block has none of that name");
         form_.SetTabChain(TabChain());
+        ResolveFocusControls();
+        KeepSideBySideListsInStep();
+        form_.KeepDesignSizeAsMinimum();
     }
 
 private:
@@ -74,6 +77,12 @@ private:
         TWinControl* control;
         int order;  // -1: none given
         int line;
+    };
+
+    // A label's FocusControl may name a control described after it.
+    struct NamedControl {
+        TLabel* label;
+        const FormProperty* property;
     };
 
     void AddControl(const FormObject& block)
@@ -103,6 +112,8 @@ private:
         auto* stop = dynamic_cast<TWinControl*>(&control);
         if (stop != nullptr)
             tabStops_.push_back({stop, -1, block.line});
+        if (auto* list = dynamic_cast<TListBox*>(&control))
+            lists_.push_back(list);
         for (const FormProperty& property : block.properties)
             ApplyControlProperty(control, block.className, property);
     }
@@ -129,6 +140,10 @@ private:
             control.SetEnabled(Boolean(p));
             return;
         }
+        if (p.name == "AccessibleName") {
+            control.SetAccessibleName(Text(p));
+            return;
+        }
         if (auto* stop = dynamic_cast<TWinControl*>(&control); stop != nullptr && p.name == "TabOrder") {
             SetTabOrder(*stop, p);
             return;
@@ -145,6 +160,8 @@ private:
                 label->SetCaption(Text(p));
             else if (p.name == "AutoSize")
                 label->SetAutoSize(Boolean(p));
+            else if (p.name == "FocusControl")
+                focusControls_.push_back({label, &p});
             else
                 return false;
         } else if (auto* button = dynamic_cast<TButton*>(&control)) {
@@ -221,6 +238,36 @@ private:
             if (stop.control == &control) {
                 stop.order = order;
                 stop.line = p.line;
+            }
+    }
+
+    void ResolveFocusControls()
+    {
+        for (const NamedControl& named : focusControls_) {
+            const FormProperty& p = *named.property;
+            if (p.value.kind != FormValue::Kind::Name)
+                throw EFormError(p.line, p.name + " needs the name of a control");
+            TControl* target = form_.FindControl(p.value.text);
+            if (target == nullptr)
+                throw EFormError(p.line, "there is no control '" + p.value.text + "' for " + p.name);
+            auto* focusable = dynamic_cast<TWinControl*>(target);
+            if (focusable == nullptr)
+                throw EFormError(p.line, "'" + p.value.text + "' cannot take the focus and cannot be a " + p.name);
+            named.label->SetFocusControl(focusable);
+        }
+    }
+
+    // Lists at the same height, of the same size and line height, stand side
+    // by side as the columns of one table (the abscissae and ordinates of
+    // the points): they scroll and select together.
+    void KeepSideBySideListsInStep()
+    {
+        for (std::size_t i = 0; i < lists_.size(); ++i)
+            for (std::size_t j = i + 1; j < lists_.size(); ++j) {
+                TListBox& a = *lists_[i];
+                TListBox& b = *lists_[j];
+                if (a.Top() == b.Top() && a.Height() == b.Height() && a.ItemHeight() == b.ItemHeight())
+                    TListBox::KeepInStep(a, b);
             }
     }
 
@@ -326,6 +373,8 @@ private:
     const FormClass& class_;
     std::set<std::string> described_;
     std::vector<TabStop> tabStops_;
+    std::vector<NamedControl> focusControls_;
+    std::vector<TListBox*> lists_;
 };
 
 }  // namespace
