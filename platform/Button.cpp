@@ -1,16 +1,39 @@
 #include "Button.h"
 
+#include <QKeyEvent>
 #include <QPushButton>
 
 #include "Application.h"
 #include "Form.h"
 #include "QtAccess.h"
 
-TButton::TButton(TForm& owner) : TButton(new QPushButton(WidgetOf(owner)))
+// Return and Enter press the focused button, as Space does: what users of
+// desktop programs expect of a button outside a dialog too.
+class ButtonWidget final : public QPushButton {
+public:
+    explicit ButtonWidget(QWidget* parent) : QPushButton(parent) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        const Qt::KeyboardModifiers held = event->modifiers() & ~Qt::KeypadModifier;
+        if (!enter || held != Qt::NoModifier) {
+            QPushButton::keyPressEvent(event);
+            return;
+        }
+        event->accept();
+        // One click a press: a key held down does not repeat the command.
+        if (!event->isAutoRepeat())
+            click();
+    }
+};
+
+TButton::TButton(TForm& owner) : TButton(new ButtonWidget(WidgetOf(owner)))
 {
 }
 
-TButton::TButton(QPushButton* widget) : TWinControl(widget), button_(widget)
+TButton::TButton(ButtonWidget* widget) : TWinControl(widget), button_(widget)
 {
     QObject::connect(widget, &QPushButton::clicked, widget, [this] {
         Application->DispatchEvent([this] {

@@ -5,7 +5,7 @@
 #include "Control.h"
 
 class TForm;
-class QPushButton;
+class ButtonWidget;
 
 class TButton final : public TWinControl {
 public:
@@ -16,11 +16,12 @@ public:
     std::string Caption() const;
     void SetCaption(const std::string& caption);
 
-    // A click with the mouse, or the space bar while the button has the focus.
+    // A click with the mouse, or Space, Return or Enter while the button
+    // has the focus.
     TNotifyEvent OnClick;
 
 private:
-    explicit TButton(QPushButton* widget);
+    explicit TButton(ButtonWidget* widget);
 
-    QPushButton* button_;
+    ButtonWidget* button_;
 };
