@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPalette>
 #include <QStyleFactory>
 #include <utility>
 
@@ -9,6 +10,7 @@
 #include "ErrorText.h"
 #include "FontSubstitutes.h"
 #include "QtAccess.h"
+#include "ReadableText.h"
 
 namespace {
 TApplication TheApplication;
@@ -35,6 +37,9 @@ void TApplication::Initialize(int& argc, char** argv)
     // its buttons and fields hold the design's captions in the design's
     // sizes, which wider styles need not.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QPalette palette = QApplication::palette();
+    MakeDisabledTextReadable(palette);
+    QApplication::setPalette(palette);
     SubstituteDesignFonts();
     SetProgramIcon();
 }
