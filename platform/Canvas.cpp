@@ -2,13 +2,15 @@
 
 #include <utility>
 
+#include "PlotDescription.h"
+
 namespace {
 // What a paint box shows before anything is painted on it.
 constexpr TColor BlankColor = clWhite;
 }  // namespace
 
-TCanvas::TCanvas(int width, int height, std::function<void()> changed)
-    : surface_(width, height, BlankColor), changed_(std::move(changed))
+TCanvas::TCanvas(int width, int height, std::function<void()> changed, std::function<void()> described)
+    : surface_(width, height, BlankColor), changed_(std::move(changed)), described_(std::move(described))
 {
 }
 
@@ -51,4 +53,33 @@ void TCanvas::Resize(int width, int height)
 {
     surface_ = MemorySurface(width < 0 ? 0 : width, height < 0 ? 0 : height, BlankColor);
     changed_();
+    plotPainted_ = false;
+    curveCount_ = 0;
+    lastCurves_.clear();
+    if (described_)
+        described_();
+}
+
+void TCanvas::NoteEmptyPlot()
+{
+    plotPainted_ = true;
+    curveCount_ = 0;
+    lastCurves_.clear();
+    if (described_)
+        described_();
+}
+
+void TCanvas::NoteCurve(const std::string& curve)
+{
+    ++curveCount_;
+    if (lastCurves_.size() == DescribedCurves)
+        lastCurves_.erase(lastCurves_.begin());
+    lastCurves_.push_back(curve);
+    if (described_)
+        described_();
+}
+
+std::string TCanvas::Description() const
+{
+    return plotPainted_ ? PlotDescription(curveCount_, lastCurves_) : std::string();
 }

@@ -4,14 +4,17 @@
 // The pixels are set by the in-memory surface's own operations, so the
 // canvas shows exactly the pixels that surface computes.
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "MemorySurface.h"
 #include "PlotSurface.h"
 
 class TCanvas final : public PlotSurface {
 public:
-    // changed is called after every drawing operation.
-    TCanvas(int width, int height, std::function<void()> changed);
+    // changed is called after every drawing operation, described when the
+    // description changes.
+    TCanvas(int width, int height, std::function<void()> changed, std::function<void()> described = {});
 
     int Width() const override { return surface_.Width(); }
     int Height() const override { return surface_.Height(); }
@@ -28,7 +31,16 @@ public:
     // A new blank surface of the given size (its control was resized).
     void Resize(int width, int height);
 
+    void NoteEmptyPlot() override;
+    void NoteCurve(const std::string& curve) override;
+    // What the canvas shows, in words: empty until a plot is painted on it.
+    std::string Description() const;
+
 private:
     MemorySurface surface_;
     std::function<void()> changed_;
+    std::function<void()> described_;
+    bool plotPainted_ = false;
+    long long curveCount_ = 0;             // drawn since the plot was painted
+    std::vector<std::string> lastCurves_;  // the last of them in words
 };

@@ -10,4 +10,5 @@ void PaintPlotSurface(PlotSurface& surface, const PlotState& state)
     surface.LineTo(width, height / 2);
     surface.MoveTo(width / 2, 0);
     surface.LineTo(width / 2, height);
+    surface.NoteEmptyPlot();
 }

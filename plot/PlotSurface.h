@@ -2,6 +2,7 @@
 // The few drawing operations the plot needs. Coordinates are pixels relative
 // to the surface's top-left corner, y downward; colours are 0x00BBGGRR.
 #include <cstdint>
+#include <string>
 
 using TColor = std::uint32_t;
 
@@ -24,4 +25,11 @@ public:
     virtual void LineTo(int x, int y) = 0;
     // One pixel; positions outside the surface are ignored.
     virtual void SetPixel(int x, int y, TColor color) = 0;
+
+    // What the surface shows, in words, for those who cannot see it: the
+    // empty plot has just been painted, or a curve drawn over what was
+    // there (PlotDescription.h). A surface that is never read aloud ignores
+    // them.
+    virtual void NoteEmptyPlot() {}
+    virtual void NoteCurve(const std::string& curve) { static_cast<void>(curve); }
 };

@@ -12,6 +12,7 @@
 #include "Mapping.h"
 #include "Parallel.h"
 #include "PixelRounding.h"
+#include "PlotDescription.h"
 #include "PreparedLagrange.h"
 #include "RowFilter.h"
 #include "SweepRange.h"
@@ -284,9 +285,8 @@ private:
     unsigned threadsUsed_ = 0;
     long long exact_ = 0;
 };
-}  // namespace
 
-SweepStats SweepCurveWithStats(PlotSurface& surface, const PlotState& state, Curve curve)
+SweepStats Sweep(PlotSurface& surface, const PlotState& state, Curve curve)
 {
     SweepStats stats;
     const SweepRange range = SweepRangeFor(state.Zoom);
@@ -322,6 +322,19 @@ SweepStats SweepCurveWithStats(PlotSurface& surface, const PlotState& state, Cur
     stats.threads = plotter.ThreadsUsed();
     stats.exact = plotter.EvaluatedExactly();
     return stats;
+}
+}  // namespace
+
+SweepStats SweepCurveWithStats(PlotSurface& surface, const PlotState& state, Curve curve)
+{
+    try {
+        const SweepStats stats = Sweep(surface, state, curve);
+        surface.NoteCurve(CurveDescription(state, curve, true));
+        return stats;
+    } catch (...) {
+        surface.NoteCurve(CurveDescription(state, curve, false));
+        throw;
+    }
 }
 
 void SweepCurve(PlotSurface& surface, const PlotState& state, Curve curve)
