@@ -1,13 +1,60 @@
 #include "PaintBox.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "Application.h"
 #include "Form.h"
+#include "PixelMarks.h"
 #include "QtAccess.h"
+
+namespace {
+// The canvas's picture in the device pixels of a screen of the given scale.
+QImage ScreenImage(const TCanvas& canvas, qreal scale)
+{
+    const QImage picture = ImageOf(canvas);
+    const PixelMarks marks(scale);
+    if (marks.Whole())
+        return picture;  // widened by the painter, pixel by pixel
+    QImage shown(marks.Extent(picture.width()), marks.Extent(picture.height()), QImage::Format_RGB32);
+    shown.setDevicePixelRatio(scale);
+    if (shown.isNull() || picture.isNull())
+        return shown;
+    // Whatever most of the picture is (the plot's white field) is the ground
+    // the marks of the other pixels stand on.
+    std::unordered_map<QRgb, int> counts;
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        for (int x = 0; x < picture.width(); ++x)
+            ++counts[line[x]];
+    }
+    const QRgb ground =
+        std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) { return a.second < b.second; })
+            ->first;
+    shown.fill(ground);
+    const int size = marks.Size();
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        const int top = marks.Start(y);
+        for (int x = 0; x < picture.width(); ++x) {
+            if (line[x] == ground)
+                continue;
+            const int left = marks.Start(x);
+            for (int v = top; v < top + size; ++v) {
+                auto* row = reinterpret_cast<QRgb*>(shown.scanLine(v));
+                std::fill(row + left, row + left + size, line[x]);
+            }
+        }
+    }
+    return shown;
+}
+}  // namespace
 
 // Shows the canvas's picture and passes the mouse releases on.
 class PaintBoxWidget final : public QWidget {
@@ -29,18 +76,23 @@ public:
         update();
     }
 
+    // The canvas in words, for a screen reader.
+    void CanvasDescribed() { setAccessibleDescription(QString::fromStdString(owner_->Canvas()->Description())); }
+
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        if (stale_) {
-            image_ = ImageOf(*owner_->Canvas());
+        const qreal scale = devicePixelRatioF();
+        if (stale_ || scale != imageScale_) {
+            image_ = ScreenImage(*owner_->Canvas(), scale);
+            imageScale_ = scale;
             stale_ = false;
         }
-        // One canvas pixel per logical pixel; on a high-density screen each
-        // is widened to whole device pixels, never blurred.
+        // One canvas pixel per logical pixel, in device pixels that are
+        // never blurred.
         QPainter painter(this);
         painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-        painter.drawImage(QRect(0, 0, image_.width(), image_.height()), image_);
+        painter.drawImage(QRectF(QPointF(0, 0), image_.deviceIndependentSize()), image_);
     }
 
     void showEvent(QShowEvent*) override
@@ -96,18 +148,33 @@ private:
     }
 
     TPaintBox* owner_ = nullptr;
-    QImage image_;
+    QImage image_;  // in device pixels
+    qreal imageScale_ = 0;
     bool stale_ = true;
     bool shownBefore_ = false;
 };
 
+namespace {
+// A screen reader hears a chart, with the paint box's name and its
+// canvas's description, not an unnamed filler.
+QAccessibleInterface* AccessiblePlot(const QString&, QObject* object)
+{
+    auto* box = dynamic_cast<PaintBoxWidget*>(object);
+    return box == nullptr ? nullptr : new QAccessibleWidget(box, QAccessible::Chart);
+}
+}  // namespace
+
 TPaintBox::TPaintBox(TForm& owner) : TPaintBox(new PaintBoxWidget(WidgetOf(owner)))
 {
+    static const bool factoryInstalled = (QAccessible::installFactory(AccessiblePlot), true);
+    static_cast<void>(factoryInstalled);
 }
 
 TPaintBox::TPaintBox(PaintBoxWidget* widget)
     : TControl(widget), box_(widget),
-      canvas_(std::make_unique<TCanvas>(widget->width(), widget->height(), [widget] { widget->CanvasChanged(); }))
+      canvas_(std::make_unique<TCanvas>(
+          widget->width(), widget->height(), [widget] { widget->CanvasChanged(); },
+          [widget] { widget->CanvasDescribed(); }))
 {
     widget->Attach(this);
 }
