@@ -1,5 +1,6 @@
 #include "Form.h"
 
+#include <QApplication>
 #include <QPalette>
 #include <QWidget>
 #include <utility>
@@ -10,8 +11,16 @@
 TForm::TForm() : TWinControl(new QWidget(nullptr))
 {
     // The control with the focus is marked from the start, not only once
-    // Tab has been pressed: the first keystroke goes somewhere visible.
-    WidgetOf(*this)->setAttribute(Qt::WA_KeyboardFocusChange);
+    // Tab has been pressed: the first keystroke goes somewhere visible. Qt
+    // marks it only after a focus change by the keyboard and forgets that
+    // at the next by other means, so the mark is renewed at every change.
+    QWidget* window = WidgetOf(*this);
+    window->setAttribute(Qt::WA_KeyboardFocusChange);
+    if (qApp != nullptr)
+        QObject::connect(qApp, &QApplication::focusChanged, window, [window](QWidget*, QWidget* now) {
+            if (now != nullptr && now->window() == window)
+                window->setAttribute(Qt::WA_KeyboardFocusChange);
+        });
 }
 
 TForm::~TForm()

@@ -15,16 +15,18 @@
 #include "QtAccess.h"
 
 namespace {
-// The canvas's picture in the device pixels of a screen of the given scale.
-QImage ScreenImage(const TCanvas& canvas, qreal scale)
+// The canvas's picture in device pixels, for a paint box whose top-left
+// corner falls at device position origin on a screen of the given scale.
+// At a whole scale, the picture itself, for the painter to widen.
+QImage ScreenImage(const TCanvas& canvas, qreal scale, QPointF origin)
 {
     const QImage picture = ImageOf(canvas);
-    const PixelMarks marks(scale);
-    if (marks.Whole())
-        return picture;  // widened by the painter, pixel by pixel
-    QImage shown(marks.Extent(picture.width()), marks.Extent(picture.height()), QImage::Format_RGB32);
-    shown.setDevicePixelRatio(scale);
-    if (shown.isNull() || picture.isNull())
+    const PixelMarks across(scale, origin.x(), picture.width());
+    const PixelMarks down(scale, origin.y(), picture.height());
+    if (across.Whole() || picture.isNull())
+        return picture;
+    QImage shown(across.Extent(), down.Extent(), QImage::Format_RGB32);
+    if (shown.isNull())
         return shown;
     // Whatever most of the picture is (the plot's white field) is the ground
     // the marks of the other pixels stand on.
@@ -38,17 +40,18 @@ QImage ScreenImage(const TCanvas& canvas, qreal scale)
         std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) { return a.second < b.second; })
             ->first;
     shown.fill(ground);
-    const int size = marks.Size();
+    const int width = std::min(across.Size(), shown.width());
+    const int height = std::min(down.Size(), shown.height());
     for (int y = 0; y < picture.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
-        const int top = marks.Start(y);
+        const int top = down.Start(y);
         for (int x = 0; x < picture.width(); ++x) {
             if (line[x] == ground)
                 continue;
-            const int left = marks.Start(x);
-            for (int v = top; v < top + size; ++v) {
+            const int left = across.Start(x);
+            for (int v = top; v < top + height; ++v) {
                 auto* row = reinterpret_cast<QRgb*>(shown.scanLine(v));
-                std::fill(row + left, row + left + size, line[x]);
+                std::fill(row + left, row + left + width, line[x]);
             }
         }
     }
@@ -82,17 +85,27 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        const qreal scale = devicePixelRatioF();
-        if (stale_ || scale != imageScale_) {
-            image_ = ScreenImage(*owner_->Canvas(), scale);
-            imageScale_ = scale;
-            stale_ = false;
-        }
-        // One canvas pixel per logical pixel, in device pixels that are
-        // never blurred.
         QPainter painter(this);
         painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-        painter.drawImage(QRectF(QPointF(0, 0), image_.deviceIndependentSize()), image_);
+        const qreal scale = devicePixelRatioF();
+        const QPointF origin = painter.deviceTransform().map(QPointF(0, 0));
+        if (stale_ || scale != imageScale_ || origin != imageOrigin_) {
+            image_ = ScreenImage(*owner_->Canvas(), scale, origin);
+            imageScale_ = scale;
+            imageOrigin_ = origin;
+            stale_ = false;
+        }
+        if (PixelMarks(scale, origin.x(), 1).Whole()) {
+            // One canvas pixel per logical pixel, widened to whole device
+            // pixels, never blurred.
+            painter.drawImage(QRect(0, 0, image_.width(), image_.height()), image_);
+            return;
+        }
+        // The image is in device pixels: drawn one to one, at the device
+        // pixel the paint box begins on.
+        painter.setWorldTransform(QTransform::fromScale(1 / scale, 1 / scale));
+        const QPointF first(std::floor(origin.x() + 0.5), std::floor(origin.y() + 0.5));
+        painter.drawImage(first - origin, image_);
     }
 
     void showEvent(QShowEvent*) override
@@ -148,8 +161,9 @@ private:
     }
 
     TPaintBox* owner_ = nullptr;
-    QImage image_;  // in device pixels
+    QImage image_;  // in device pixels at a fractional scale
     qreal imageScale_ = 0;
+    QPointF imageOrigin_;
     bool stale_ = true;
     bool shownBefore_ = false;
 };

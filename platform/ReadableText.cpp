@@ -44,7 +44,7 @@ void MakeDisabledTextReadable(QPalette& palette)
         const QColor background = palette.color(QPalette::Disabled, pair.background);
         QColor readable = greyed;
         // The least step towards the enabled colour that is enough.
-        for (int step = 1; step <= 20 && ContrastRatio(readable, background) < ReadableContrast; ++step)
+        for (int step = 1; step <= 20 && ContrastRatio(readable, background) < DisabledTextContrast; ++step)
             readable = Mix(greyed, enabled, step / 20.0);
         palette.setColor(QPalette::Disabled, pair.text, readable);
     }

@@ -16,7 +16,7 @@ std::string CurveDescription(const PlotState& state, Curve curve, bool whole)
     } else {
         const int points = state.PointCount;
         text = "polinomio di Lagrange per " + std::to_string(points) + (points == 1 ? " punto" : " punti") +
-               (state.PresetMode ? " di sin x" : " inseriti");
+               (state.PresetMode ? " di sin x" : points == 1 ? " inserito" : " inseriti");
     }
     text += ", zoom " + std::to_string(state.Zoom) + ", colore " + Colour(state);
     if (!whole)

@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "QtAccess.h"
+#include "ReadableText.h"
 #include "WindowFixture.h"
 
 namespace {
@@ -180,4 +181,49 @@ TEST_F(WindowTest, ThePlotKeepsItsPlaceAndSizeWhenTheWindowIsResized)
         EXPECT_EQ(form->ListBox2->Left(), 520);
     }
     EXPECT_TRUE(CanvasMatches(EmptyPlot()));
+}
+
+// Shrunk further, the window would hide the controls placed in it.
+TEST_F(WindowTest, TheWindowCannotBeMadeSmallerThanDesigned)
+{
+    OpenWindow();
+    QWidget* window = WidgetOf(*form);
+    EXPECT_EQ(window->minimumSize(), QSize(586, 348));
+    for (const QSize size : {QSize(300, 200), QSize(585, 900), QSize(900, 347), QSize(0, 0)}) {
+        window->resize(size);
+        QApplication::processEvents();
+        EXPECT_GE(form->ClientWidth(), 586) << size.width() << " x " << size.height();
+        EXPECT_GE(form->ClientHeight(), 348) << size.width() << " x " << size.height();
+    }
+    window->resize(900, 700);
+    EXPECT_EQ(window->size(), QSize(900, 700)) << "larger stays possible";
+}
+
+// "Numero Punti" cannot be typed into and looks it, but what it shows can be
+// read: measured on the pixels of the field as drawn.
+TEST_F(WindowTest, TheDisabledPointCountIsReadable)
+{
+    OpenWindow();
+    for (int i = 0; i < 48; ++i)
+        ReleaseAt(5 + 7 * i, 100);
+    ASSERT_EQ(form->Edit1->Text(), "48");
+    QWidget* field = WidgetOf(*form->Edit1);
+    ASSERT_FALSE(field->isEnabled());
+    const QImage shown = field->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // The field's ground just inside its frame, and the darkest of its text.
+    const QColor ground = shown.pixelColor(3, shown.height() / 2);
+    QColor darkest = ground;
+    for (int y = 3; y < shown.height() - 3; ++y)
+        for (int x = 3; x < shown.width() - 3; ++x)
+            if (qGray(shown.pixel(x, y)) < qGray(darkest.rgb()))
+                darkest = shown.pixelColor(x, y);
+    EXPECT_GE(ContrastRatio(darkest, ground), ReadableContrast)
+        << "text " << darkest.name().toStdString() << " on " << ground.name().toStdString() << " palette "
+        << field->palette().color(QPalette::Disabled, QPalette::Text).name().toStdString();
+    // Still greyed: lighter than the text of a field that can be typed into.
+    const QPalette palette = field->palette();
+    EXPECT_LT(ContrastRatio(palette.color(QPalette::Disabled, QPalette::Text),
+                            palette.color(QPalette::Disabled, QPalette::Base)),
+              ContrastRatio(palette.color(QPalette::Active, QPalette::Text),
+                            palette.color(QPalette::Active, QPalette::Base)));
 }
