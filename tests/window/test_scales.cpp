@@ -55,7 +55,9 @@ TEST_F(WindowTest, AtThisScaleEveryLineHasOneWidthAndEveryDotOneSize)
     }
 
     // Over the empty plot's border and axes: dots three pixels apart, at
-    // every phase of the scale, and a line each way.
+    // every phase of the scale, and a line each way, none of them touching
+    // a pixel of another colour (where two colours touch, the mark drawn
+    // later covers part of the other).
     TCanvas& canvas = *form->PaintBox1->Canvas();
     std::vector<QPoint> dots;
     for (int k = 0; k < 40; ++k) {
@@ -64,7 +66,7 @@ TEST_F(WindowTest, AtThisScaleEveryLineHasOneWidthAndEveryDotOneSize)
     }
     for (const QPoint& dot : dots)
         canvas.SetPixel(dot.x(), dot.y(), Red);
-    for (int x = 140; x < 300; ++x)
+    for (int x = 190; x < 300; ++x)
         canvas.SetPixel(x, 240, Blue);
     for (int y = 190; y < 330; ++y)
         canvas.SetPixel(250, y, Blue);
