@@ -1,6 +1,7 @@
 #include "Application.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QMessageBox>
 #include <QPalette>
 #include <QStyleFactory>
@@ -41,12 +42,36 @@ void TApplication::Initialize(int& argc, char** argv)
     MakeDisabledTextReadable(palette);
     QApplication::setPalette(palette);
     SubstituteDesignFonts();
-    SetProgramIcon();
+    SetDesktopEntryName();
 }
+
+namespace {
+// Gives the windows the program's icon once the main window's first frame
+// is on the screen: decoding the icon's pictures need not delay it.
+class IconAfterFirstFrame final : public QObject {
+public:
+    explicit IconAfterFirstFrame(QWidget* window) : QObject(window) { window->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            // Queued: runs after this paint and its flush to the screen.
+            QMetaObject::invokeMethod(this, [this] {
+                SetProgramIcon();
+                deleteLater();
+            }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+};
+}  // namespace
 
 void TApplication::Run()
 {
     if (TForm* main = MainForm()) {
+        new IconAfterFirstFrame(WidgetOf(*main));
         main->Show();
         QApplication::exec();
     }
@@ -73,6 +98,8 @@ void TApplication::ShowErrorBox(const std::string& text)
 {
     if (!qt_)
         return;
+    if (QApplication::windowIcon().isNull())
+        SetProgramIcon();  // a box before the main window's first frame
     TForm* main = MainForm();
     QWidget* parent = main != nullptr && main->Visible() ? WidgetOf(*main) : nullptr;
     QMessageBox box(QMessageBox::Critical, QString::fromStdString(Title()), QString::fromStdString(ErrorBoxShownText(text)),

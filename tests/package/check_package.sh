@@ -125,7 +125,13 @@ if [ -z "$window" ]; then
 else
   echo "window $window: Form1"
   # The task bar's and the window switcher's icon: the program's, every size.
-  icons=$(xprop -id "$window" -len 100000000 _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' || true)
+  # It is set just after the window's first frame: waited for, 10 s at most.
+  icons=""
+  for _ in $(seq 100); do
+    icons=$(xprop -id "$window" -len 100000000 _NET_WM_ICON 2>/dev/null | grep -o 'Icon ([0-9]* x [0-9]*)' || true)
+    [ -n "$icons" ] && break
+    sleep 0.1
+  done
   if [ -z "$icons" ]; then
     fail "the window has no _NET_WM_ICON"
   else
