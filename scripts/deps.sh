@@ -17,10 +17,12 @@ web_packages=(
   cmake make python3 fonts-liberation
   emscripten nodejs chromium
 )
-# The package's test also validates its entries and reads the window's icon.
+# The package's test also validates its entries and reads the window's icon;
+# the start-up benchmark reads the screen through libX11 and runs hyperfine.
 test_packages=(
   "${package_packages[@]}"
   libgtest-dev libbenchmark-dev
+  libx11-dev hyperfine
   xvfb xdotool x11-apps x11-utils
   appstream desktop-file-utils
   locales python3

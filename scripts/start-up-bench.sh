@@ -7,7 +7,6 @@
 # times the same one-shot runs as whole processes.
 # Usage: scripts/start-up-bench.sh [RUNS]
 # Pin it to quiet cores for steady figures: taskset -c 12-14 scripts/start-up-bench.sh
-# Needs cmake, Xvfb (xvfb) and hyperfine (optional).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -16,6 +15,7 @@ case "$runs" in
   '' | *[!0-9]* | 0) echo "usage: scripts/start-up-bench.sh [RUNS], RUNS >= 1" >&2; exit 2 ;;
 esac
 
+scripts/deps.sh test
 cmake --preset release >/dev/null
 cmake --build --preset release -j "$(nproc)" --target interpolazione first_frame bare_window >/dev/null
 build=build/release
