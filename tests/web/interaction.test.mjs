@@ -5,14 +5,14 @@
 // own files.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { readdirSync, statSync } from 'node:fs';
+import { readdirSync, readFileSync, statSync } from 'node:fs';
 import { join, relative } from 'node:path';
 
 import { launch } from './browser.mjs';
 import { closeErrorBoxes, errorBox, errorBoxOpen, openPage, plotPixels, replayAddress, windowTexts } from './page.mjs';
 import { readPng } from './png.mjs';
 import { serve } from './server.mjs';
-import { site } from './settings.mjs';
+import { root, site } from './settings.mjs';
 
 let server, browser;
 before(async () => {
@@ -218,6 +218,40 @@ describe('the error box', () => {
 });
 
 describe('the page', () => {
+  test("shows the window and every control at the design's place and size", async () => {
+    // The description's blocks: "Name : Class {" and their Left, Top, Width, Height.
+    const form = readFileSync(join(root, 'window', 'Unit1.form'), 'utf8');
+    const design = {};
+    let current = null, inGroup = false;
+    for (const line of form.split('\n')) {
+      const block = line.match(/^\s*(\w+)\s*:\s*(\w+)\s*\{/);
+      if (block) current = design[block[1]] = { kind: block[2] };
+      else if (/^\s*\w+\s*\{/.test(line)) inGroup = true;  // a group such as Font { ... }
+      else if (inGroup && /^\s*\}/.test(line)) inGroup = false;
+      const value = line.match(/^\s*(Left|Top|Width|Height)\s*=\s*(-?\d+)/);
+      if (value && current && !inGroup) current[value[1]] = Number(value[2]);
+    }
+    const { page, context } = await fresh();
+    try {
+      const client = await page.locator('.window > .client').boundingBox();
+      const frame = await page.locator('.window').boundingBox();
+      assert.deepEqual([frame.width, frame.height], [design.Form1.Width, design.Form1.Height]);
+      assert.deepEqual([client.width, client.height], [design.Form1.Width - 8, design.Form1.Height - 27]);
+      for (const [name, d] of Object.entries(design)) {
+        if (d.kind === 'TForm1') continue;
+        const box = await page.locator(`#${name}`).boundingBox();
+        const shown = [box.x - client.x, box.y - client.y];
+        // Labels take the size of their text.
+        if (d.kind !== 'TLabel') shown.push(box.width, box.height);
+        const expected = [d.Left, d.Top];
+        if (d.kind !== 'TLabel') expected.push(d.Width, d.Height);
+        assert.deepEqual(shown, expected, name);
+      }
+    } finally {
+      await context.close();
+    }
+  });
+
   test('says so when the program cannot start, instead of staying blank', async () => {
     const context = await browser.newContext();
     const page = await context.newPage();

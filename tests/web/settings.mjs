@@ -5,7 +5,7 @@
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
-const root = resolve(dirname(fileURLToPath(import.meta.url)), '..', '..');
+export const root = resolve(dirname(fileURLToPath(import.meta.url)), '..', '..');
 
 export const site = resolve(root, process.env.SITE || join('build', 'web', 'site'));
 export const benchSite = join(root, 'build', 'web', 'bench');
