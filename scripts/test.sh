@@ -3,7 +3,8 @@
 # the optimised build, the whole suite again with the software Extended in
 # place of the x87 unit, and again under AddressSanitizer and
 # UndefinedBehaviorSanitizer, then the page of the browser's build in headless
-# Chromium, then each fuzz target briefly.
+# Chromium and the browser's arithmetic against the x87 unit, then each fuzz
+# target briefly.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh test
@@ -17,4 +18,6 @@ for preset in release soft asan; do
 done
 # The page in headless Chromium, compared with the optimised build's replay tool.
 REPLAY_TOOL=build/release/tools/interpolazione-replay scripts/web.sh test
+# The browser's arithmetic: the software Extended in WebAssembly against the x87 unit.
+scripts/arith-wasm.sh build/release/tests/arith/outcome_digest
 scripts/fuzz.sh 10
