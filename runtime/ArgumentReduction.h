@@ -13,6 +13,9 @@ struct ReducedArgument {
     Pair<E> r;     // x - k·π/2, normalised, about 2^-120 of |r| accurate
 };
 
+// Up to this double below π/4 x is its own reduced argument.
+inline constexpr double kQuarterPiBelow = 0x1.921fb54442d18p-1;
+
 // Below this the subtraction of k·π/2 in parts is used: k < 2^32 keeps every
 // product k·Pi exact, as each part has at most 32 significant bits.
 inline constexpr double kReductionByPartsLimit = 0x1p32;
@@ -112,6 +115,8 @@ ReducedArgument<E> ReduceByBits(double x)
 template <class E>
 ReducedArgument<E> ReduceArgument(double x)
 {
+    if (std::fabs(x) <= kQuarterPiBelow)
+        return {0, {E(x), E(0)}};
     if (std::fabs(x) < kReductionByPartsLimit)
         return ReduceByParts<E>(x);
     return ReduceByBits<E>(x);

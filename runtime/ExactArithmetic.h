@@ -53,16 +53,6 @@ Pair<E> TwoProduct(E a, E b)
     return {p, e};
 }
 
-// p + e == a * a exactly.
-template <class E>
-Pair<E> TwoSquare(E a)
-{
-    const E p = a * a;
-    const Pair<E> as = Split(a);
-    const E e = ((as.hi * as.hi - p) + E(2) * (as.hi * as.lo)) + as.lo * as.lo;
-    return {p, e};
-}
-
 // The pair operations below round once or twice in the low half: about
 // 2^-125 relative, provided a sum does not cancel most of its operands.
 // x + y when |y| <= |x|: the high halves' sum needs no TwoSum.
@@ -107,13 +97,6 @@ Pair<E> Multiply(Pair<E> x, E y)
 {
     const Pair<E> p = TwoProduct(x.hi, y);
     return FastTwoSum(p.hi, p.lo + x.lo * y);
-}
-
-template <class E>
-Pair<E> Square(Pair<E> x)
-{
-    const Pair<E> p = TwoSquare(x.hi);
-    return FastTwoSum(p.hi, p.lo + E(2) * (x.hi * x.lo));
 }
 
 template <class E>
