@@ -182,13 +182,16 @@ struct Check {
     std::string first;         // the first violation
 };
 
-// Every fixture, with the radius scaled by `scale`.
-Check CheckFixtures(double scale)
+// Every fixture, with the radius scaled by `scale`; or up to the first
+// violation only.
+Check CheckFixtures(double scale, bool untilViolated = false)
 {
     Check check;
     std::mt19937_64 random(kSeed);
     int usable = 0;
     for (const Fixture& f : Fixtures()) {
+        if (untilViolated && check.violations > 0)
+            return check;
         LagrangeEnclosure enclosure(f.state, f.lo, f.hi);
         if (!enclosure.Usable())
             continue;
@@ -250,7 +253,7 @@ TEST(LagrangeEnclosure, HoldsTheExactValueWhereverItGivesARadius)
 // case, which adds up every rounding at its largest and in the same sense.
 TEST(LagrangeEnclosure, ARadiusTooSmallIsCaught)
 {
-    const Check check = CheckFixtures(1.0 / 3);
+    const Check check = CheckFixtures(1.0 / 3, true);
     EXPECT_GT(check.violations, 0) << "a radius cut to a third went unnoticed (largest ratio " << check.worst << ")";
 }
 
