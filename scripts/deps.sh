@@ -18,11 +18,13 @@ web_packages=(
   emscripten nodejs chromium
 )
 # The package's test also validates its entries and reads the window's icon;
-# the start-up benchmark reads the screen through libX11 and runs hyperfine.
+# the start-up benchmark reads the screen through libX11 and runs hyperfine;
+# the screen reader's test reads the window over AT-SPI on a bus of its own.
 test_packages=(
   "${package_packages[@]}"
   libgtest-dev libbenchmark-dev
   libx11-dev hyperfine
+  dbus-daemon at-spi2-core python3-pyatspi
   xvfb xdotool x11-apps x11-utils
   appstream desktop-file-utils
   locales python3

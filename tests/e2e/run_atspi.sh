@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# The real program under Xvfb read over AT-SPI, as a screen reader reads it:
+# on a private session bus with its own accessibility bus, every control's
+# name and label (atspi_tree.py), the plot's description at start and after
+# "Disegna" pressed with the keyboard. Exits 77 (skipped) when the Debian
+# packages xvfb, xdotool, dbus-daemon, at-spi2-core or python3-pyatspi are
+# missing.
+# Usage: run_atspi.sh PROGRAM
+set -euo pipefail
+program=$1
+here=$(dirname "$0")
+launcher=/usr/libexec/at-spi-bus-launcher
+
+if [ "${INSIDE_SESSION:-}" != 1 ]; then
+  for tool in Xvfb xdotool dbus-run-session; do
+    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+  done
+  [ -x "$launcher" ] || { echo "SKIP: at-spi2-core is not installed"; exit 77; }
+  /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "SKIP: python3-pyatspi is not installed"; exit 77; }
+  exec env INSIDE_SESSION=1 timeout 120 dbus-run-session -- "$0" "$@"
+fi
+
+scratch=$(mktemp -d)
+pids=()
+trap 'kill "${pids[@]}" 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$scratch"' EXIT
+"$launcher" --launch-immediately >/dev/null 2>&1 &
+pids+=($!)
+mkfifo "$scratch/display"
+Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$scratch/display" >"$scratch/xvfb.log" 2>&1 &
+pids+=($!)
+display=""
+read -r -t 30 display <"$scratch/display" || true
+[ -n "$display" ] || { echo "FAILED: Xvfb did not start" >&2; exit 1; }
+export DISPLAY=:$display XDG_RUNTIME_DIR=$scratch
+QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$scratch/program.log" 2>&1 &
+pids+=($!)
+window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Form1$' | head -n 1) || true
+[ -n "$window" ] || { cat "$scratch/program.log" >&2; echo "FAILED: no window Form1" >&2; exit 1; }
+
+/usr/bin/python3 "$here/atspi_tree.py" --description "Assi cartesiani, nessuna curva."
+# The focus starts on "Disegna": Return presses it.
+xdotool windowfocus --sync "$window" key Return
+/usr/bin/python3 "$here/atspi_tree.py" \
+  --description "Assi cartesiani, una curva: sin x, zoom 10, colore 100, 20, 100."
