@@ -34,6 +34,8 @@ char* DomGetText(int element);
 // text of a label element (-1 for none) where it has none of its own.
 void DomSetAccessibleName(int element, const char* name);
 void DomSetNamingLabel(int element, int label);
+// What a screen reader tells of the element beside its name.
+void DomSetDescription(int element, const char* text);
 
 void DomListAdd(int element, const char* line);
 void DomListClear(int element);

@@ -27,6 +27,7 @@ mergeInto(LibraryManager.library, {
   },
   DomSetAccessibleName: function (element, name) { Controls.setAccessibleName(element, UTF8ToString(name)); },
   DomSetNamingLabel: function (element, label) { Controls.setNamingLabel(element, label); },
+  DomSetDescription: function (element, text) { Controls.setDescription(element, UTF8ToString(text)); },
   DomKeepInStep: function (list, other) { Controls.keepInStep(list, other); },
   DomListAdd: function (element, line) { Controls.listAdd(element, UTF8ToString(line)); },
   DomListClear: function (element) { Controls.listClear(element); },

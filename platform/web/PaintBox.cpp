@@ -31,7 +31,7 @@ void Forget(std::vector<TPaintBox*>& boxes, TPaintBox* box)
 
 TPaintBox::TPaintBox(TForm& owner)
     : TControl(DomCreate(DomPaintBox, owner.Element()), &owner),
-      canvas_(std::make_unique<TCanvas>(0, 0, [this] { Changed(); }))
+      canvas_(std::make_unique<TCanvas>(0, 0, [this] { Changed(); }, [this] { Described(); }))
 {
     NotShown().push_back(this);
 }
@@ -87,6 +87,11 @@ void TPaintBox::Changed()
         return;
     stale_ = true;
     Stale().push_back(this);
+}
+
+void TPaintBox::Described()
+{
+    DomSetDescription(Element(), canvas_->Description().c_str());
 }
 
 void TPaintBox::ShowPicture()

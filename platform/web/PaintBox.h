@@ -43,6 +43,7 @@ private:
     void Paint();
     void ShowPicture();
     void Changed();
+    void Described();
 
     std::unique_ptr<TCanvas> canvas_;
     bool stale_ = false;

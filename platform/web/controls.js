@@ -297,6 +297,10 @@ const Controls = (() => {
     applyName(el);
   }
 
+  function setDescription(id, text) {
+    element(id).setAttribute('aria-description', text);
+  }
+
   function setNamingLabel(id, labelId) {
     const el = element(id);
     const label = labelId >= 0 ? element(labelId) : null;
@@ -478,8 +482,8 @@ const Controls = (() => {
 
   return {
     create, remove, setName, setBounds, naturalWidth, naturalHeight, setEnabled, setVisible, isVisible,
-    setFont, setTextColor, setBackground, setText, getText, setAccessibleName, setNamingLabel, keepInStep,
-    listAdd, listClear, listSetItemHeight, paint,
+    setFont, setTextColor, setBackground, setText, getText, setAccessibleName, setNamingLabel, setDescription,
+    keepInStep, listAdd, listClear, listSetItemHeight, paint,
     setTabChain, focusFirst, errorBox, setUpErrorBox, decimalSeparator,
   };
 })();
