@@ -2,6 +2,7 @@
 // One operation on given operands, carried out by an implementation of
 // Extended (SoftExtended, or X87Extended where there is one) or by MPFR.
 #include <cstdint>
+#include <type_traits>
 
 #include "CheckedArithmetic.h"
 #include "ExtendedConversion.h"
