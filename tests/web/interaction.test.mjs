@@ -78,6 +78,23 @@ describe('the mouse', () => {
     }
   });
 
+  test('a tap on the plot enters a point too, and a tap presses a button', async () => {
+    const context = await browser.newContext({ hasTouch: true, isMobile: false, locale: 'en-US' });
+    const page = await context.newPage();
+    try {
+      await page.goto(`${server.origin}/index.html`);
+      await page.waitForSelector('body[data-ready="true"]');
+      const at = await plotPoint(page, 100, 100);
+      await page.touchscreen.tap(at.x, at.y);
+      assert.deepEqual(await rows(page, 'ListBox1'), ['-8.45']);
+      assert.deepEqual(await rows(page, 'ListBox2'), ['7.25']);
+      await page.tap('#Button4');
+      assert.equal(await page.textContent('#Button4'), 'Polinomio per Punti');
+    } finally {
+      await context.close();
+    }
+  });
+
   test('a press on the plot released beyond it enters the point where it was released', async () => {
     const { page, context } = await fresh();
     try {
