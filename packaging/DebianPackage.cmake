@@ -32,4 +32,20 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation)
 # Without it Qt runs through XWayland on a Wayland desktop, which works.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 
+# A cross build's package is for the target's architecture, and depends on
+# the target's libraries, found in its sysroot. CPack runs dpkg-shlibdeps
+# through the wrapper that the project config file names.
+if(CMAKE_CROSSCOMPILING)
+  if(NOT INTERPOLAZIONE_DEBIAN_ARCH OR NOT INTERPOLAZIONE_MULTIARCH)
+    message(FATAL_ERROR "The toolchain file names no INTERPOLAZIONE_DEBIAN_ARCH and INTERPOLAZIONE_MULTIARCH")
+  endif()
+  set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${INTERPOLAZIONE_DEBIAN_ARCH})
+  configure_file(${CMAKE_CURRENT_LIST_DIR}/cross-shlibdeps.sh.in ${CMAKE_BINARY_DIR}/cross-shlibdeps.sh
+                 @ONLY FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+                 WORLD_READ WORLD_EXECUTE)
+  file(WRITE ${CMAKE_BINARY_DIR}/CPackCross.cmake
+       "set(SHLIBDEPS_EXECUTABLE \"${CMAKE_BINARY_DIR}/cross-shlibdeps.sh\")\n")
+  set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_BINARY_DIR}/CPackCross.cmake)
+endif()
+
 include(CPack)

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the program and the tests need.
-# Usage: scripts/deps.sh run|package|test|web
+# Usage: scripts/deps.sh run|package|arm64|test|web
 set -euo pipefail
 
 run_packages=(
@@ -17,6 +17,10 @@ web_packages=(
   cmake make python3 fonts-liberation
   emscripten nodejs chromium
 )
+# The arm64 build: Debian's cross compiler, and qemu-user to run what it
+# builds (its libraries come from the sysroot that scripts/arm64-sysroot.sh
+# unpacks under build/, never installed on the machine).
+cross_packages=(g++-aarch64-linux-gnu qemu-user)
 # The package's test also validates its entries and reads the window's icon;
 # the start-up benchmark reads the screen through libX11 and runs hyperfine;
 # the screen reader's test reads the window over AT-SPI on a bus of its own.
@@ -30,11 +34,13 @@ test_packages=(
   locales python3
   clang libclang-rt-14-dev
   libmpfr-dev
+  "${cross_packages[@]}"
 )
 
 packages=("${run_packages[@]}")
 case "${1:-run}" in
   package) packages+=("${package_packages[@]}") ;;
+  arm64) packages+=("${package_packages[@]}" "${cross_packages[@]}") ;;
   test) packages+=("${test_packages[@]}" "${web_packages[@]}") ;;
   web) packages=("${web_packages[@]}") ;;
 esac

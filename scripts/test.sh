@@ -3,8 +3,9 @@
 # the optimised build, the whole suite again with the software Extended in
 # place of the x87 unit, and again under AddressSanitizer and
 # UndefinedBehaviorSanitizer, then the page of the browser's build in headless
-# Chromium and the browser's arithmetic against the x87 unit, then each fuzz
-# target briefly.
+# Chromium and the browser's arithmetic against the x87 unit, then the arm64
+# build under qemu, compared with the optimised build, then each fuzz target
+# briefly.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh test
@@ -20,4 +21,7 @@ done
 REPLAY_TOOL=build/release/tools/interpolazione-replay scripts/web.sh test
 # The browser's arithmetic: the software Extended in WebAssembly against the x87 unit.
 scripts/arith-wasm.sh build/release/tests/arith/outcome_digest
+# The arm64 build under qemu, its arithmetic and replays compared with the
+# optimised build's.
+scripts/arm64.sh
 scripts/fuzz.sh 10

@@ -8,7 +8,7 @@
 namespace {
 constexpr std::size_t kExamples = 5;
 
-Outcome ApplyReference(Reference reference, Operation operation, const Operands& in)
+Outcome ApplyReference([[maybe_unused]] Reference reference, Operation operation, const Operands& in)
 {
 #if defined(X87_EXTENDED_AVAILABLE)
     if (reference == Reference::X87)

@@ -69,7 +69,7 @@ std::vector<Reference> References()
     return references;
 }
 
-Outcome ApplyReference(Reference reference, Operation operation, const Operands& in)
+Outcome ApplyReference([[maybe_unused]] Reference reference, Operation operation, const Operands& in)
 {
 #if defined(X87_EXTENDED_AVAILABLE)
     if (reference == Reference::X87)

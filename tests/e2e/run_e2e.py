@@ -199,8 +199,9 @@ class Session:
 
     def start_program(self):
         try:
-            self.program = subprocess.Popen([self.args.program], env=self.env, stdin=subprocess.DEVNULL,
-                                            stdout=open(self.program_log, 'wb'), stderr=subprocess.STDOUT)
+            self.program = subprocess.Popen([*self.args.emulator, self.args.program], env=self.env,
+                                            stdin=subprocess.DEVNULL, stdout=open(self.program_log, 'wb'),
+                                            stderr=subprocess.STDOUT)
         except OSError as error:
             raise Failure(f'cannot start {self.args.program}: {error}')
 
@@ -292,7 +293,7 @@ class Session:
 
     def reference(self, name, *operations):
         path = os.path.join(self.work, name + '.ppm')
-        self.command(self.args.reference, path, *operations)
+        self.command(*self.args.emulator, self.args.reference, path, *operations)
         return read_ppm(path)
 
     # -- the user's actions
@@ -417,6 +418,8 @@ def main():
     parser.add_argument('--reference', required=True, help='the built e2e_plot_reference')
     parser.add_argument('--form', required=True, help="the window's form description, window/Unit1.form")
     parser.add_argument('--work', required=True, help='a folder for screenshots and logs')
+    parser.add_argument('--emulator', action='append', default=[],
+                        help='a word of what runs a cross-built program and reference, before them (repeated)')
     parser.add_argument('--window-shot', help='also write the window after "Approssima" here (PNG)')
     args = parser.parse_args()
 

@@ -3,13 +3,20 @@
 # unpacks it into a scratch root (the machine is left as it is), checks what
 # it declares and holds as a desktop would read it, and starts the unpacked
 # program on a private X server until its window is there, with its icon.
-# Usage: check_package.sh CPACK BUILD_DIR VERSION APP_ID ICON_SIZE...
+# Usage: check_package.sh CPACK BUILD_DIR VERSION ARCH APP_ID ICON_SIZE... [-- EMULATOR...]
+# ARCH is the package's Debian architecture; a cross build's program is
+# started through EMULATOR (with its options).
 # Exits 77 (skipped) when a tool it needs is not installed.
 set -euo pipefail
 
-cpack=$1 build=$2 version=$3 app_id=$4
-shift 4
-icon_sizes=("$@")
+cpack=$1 build=$2 version=$3 arch=$4 app_id=$5
+shift 5
+icon_sizes=()
+while [ "$#" -gt 0 ] && [ "$1" != -- ]; do
+  icon_sizes+=("$1")
+  shift
+done
+emulator=("${@:2}")
 
 for tool in dpkg-deb dpkg-shlibdeps desktop-file-validate appstreamcli Xvfb xdotool xprop; do
   if ! command -v "$tool" >/dev/null; then
@@ -46,6 +53,7 @@ dpkg-deb --info "$deb"
 field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Package)" = interpolazione ] || fail "Package is '$(field Package)'"
 [ "$(field Version)" = "$version" ] || fail "Version is '$(field Version)', the project's is $version"
+[ "$(field Architecture)" = "$arch" ] || fail "Architecture is '$(field Architecture)', not $arch"
 [ -n "$(field Maintainer)" ] || fail "no Maintainer"
 [ -n "$(field Section)" ] || fail "no Section"
 depends=$(field Depends)
@@ -80,6 +88,12 @@ for category in Education Math; do
 done
 program=$(entry Exec)
 [ -x "$root/usr/bin/$program" ] || fail "Exec=$program is not in /usr/bin"
+# The program is for the package's processor: the ELF header's machine, a
+# little-endian 16-bit number at byte 18.
+declare -A elf_machines=([amd64]=62 [arm64]=183 [i386]=3 [armhf]=40)
+machine=$(od -An -tu2 --endian=little -j18 -N2 "$root/usr/bin/$program" | tr -d ' ')
+[ "$machine" = "${elf_machines[$arch]:-unknown}" ] ||
+  fail "the program's ELF machine is $machine, not ${arch}'s ${elf_machines[$arch]:-unknown}"
 
 # The menu's icon, looked up as the icon theme does: hicolor, every size.
 icon=$(entry Icon)
@@ -115,13 +129,13 @@ read -r -t 30 display <"$scratch/display" || true
 [ -n "$display" ] || { cat "$scratch/xvfb.log" >&2; echo "FAIL: Xvfb did not start" >&2; exit 1; }
 export DISPLAY=:$display
 mkdir -m 700 "$scratch/runtime"
-XDG_RUNTIME_DIR=$scratch/runtime QT_QPA_PLATFORM=xcb "$root/usr/bin/$program" >"$scratch/program.log" 2>&1 &
+XDG_RUNTIME_DIR=$scratch/runtime QT_QPA_PLATFORM=xcb "${emulator[@]}" "$root/usr/bin/$program" >"$scratch/program.log" 2>&1 &
 program_pid=$!
 
-window=$(timeout 30 xdotool search --sync --name '^Form1$' | head -n 1) || true
+window=$(timeout 60 xdotool search --sync --name '^Form1$' | head -n 1) || true
 if [ -z "$window" ]; then
   cat "$scratch/program.log" >&2
-  fail "no window named Form1 within 30 s"
+  fail "no window named Form1 within 60 s"
 else
   echo "window $window: Form1"
   # The task bar's and the window switcher's icon: the program's, every size.

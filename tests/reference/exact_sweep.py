@@ -4,9 +4,10 @@ rational arithmetic, rounding every intermediate result by hand the way the
 processor does (64-bit mantissa for expressions, 53-bit when stored), and
 checks that the program sets exactly the same pixels.
 
-Usage: exact_sweep.py SWEEP_PIXELS_BINARY [SCENARIO]
+Usage: exact_sweep.py [--emulator WORD]... SWEEP_PIXELS_BINARY [SCENARIO]
        exact_sweep.py --list
 Without SCENARIO every scenario is checked; --list names them, one a line.
+The words of --emulator come before the binary's: what runs a cross build.
 """
 import subprocess
 import sys
@@ -141,8 +142,8 @@ def name(zoom, clicks):
     return f"zoom{zoom}_{len(clicks)}points"
 
 
-def check(binary, zoom, clicks):
-    args = [binary, str(zoom), "points"] + [str(c) for xy in clicks for c in xy]
+def check(command, zoom, clicks):
+    args = command + [str(zoom), "points"] + [str(c) for xy in clicks for c in xy]
     out = subprocess.run(args, check=True, capture_output=True, text=True).stdout
     program, program_values = parse(out)
     reference, reference_values = sweep(zoom, clicks)
@@ -164,15 +165,20 @@ def main():
         for zoom, clicks in SCENARIOS:
             print(name(zoom, clicks))
         return 0
-    if len(sys.argv) not in (2, 3):
+    args = sys.argv[1:]
+    emulator = []
+    while len(args) >= 2 and args[0] == "--emulator":
+        emulator.append(args[1])
+        args = args[2:]
+    if len(args) not in (1, 2):
         print(__doc__, file=sys.stderr)
         return 2
-    binary = sys.argv[1]
-    chosen = [s for s in SCENARIOS if len(sys.argv) == 2 or name(*s) == sys.argv[2]]
+    command = emulator + [args[0]]
+    chosen = [s for s in SCENARIOS if len(args) == 1 or name(*s) == args[1]]
     if not chosen:
-        print(f"no scenario {sys.argv[2]}; exact_sweep.py --list names them", file=sys.stderr)
+        print(f"no scenario {args[1]}; exact_sweep.py --list names them", file=sys.stderr)
         return 2
-    failures = sum(not check(binary, zoom, clicks) for zoom, clicks in chosen)
+    failures = sum(not check(command, zoom, clicks) for zoom, clicks in chosen)
     print(f"{len(chosen) - failures} passed, {failures} failed")
     return 1 if failures else 0
 

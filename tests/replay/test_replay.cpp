@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -32,6 +33,8 @@ namespace fs = std::filesystem;
 
 const fs::path Scripts = REPLAY_SCRIPTS;
 const fs::path Output = REPLAY_OUTPUT;
+// What runs the driver: nothing, or an emulator and its options.
+const char* const Launcher[] = {REPLAY_LAUNCHER nullptr};
 
 struct DriverRun {
     int status = -1;  // the exit status; -1 when it did not exit normally
@@ -48,7 +51,8 @@ std::string Contents(const fs::path& file)
 }
 
 // The driver run with the arguments; with a shell command, that command run
-// by /bin/sh with the driver as $0 and the arguments as "$@".
+// by /bin/sh with the driver as $0 and the arguments as "$@" (under an
+// emulator, the emulator is $0 and its words and the driver come first).
 DriverRun RunDriver(const std::string& name, std::vector<std::string> arguments, const std::string& shell = "")
 {
     const std::string out = (Output / (name + ".stdout")).string();
@@ -59,7 +63,8 @@ DriverRun RunDriver(const std::string& name, std::vector<std::string> arguments,
     posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&files, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     arguments.insert(arguments.begin(), REPLAY_DRIVER);
-    std::string program = REPLAY_DRIVER;
+    arguments.insert(arguments.begin(), std::begin(Launcher), std::end(Launcher) - 1);
+    std::string program = arguments.front();
     if (!shell.empty()) {
         program = "/bin/sh";
         arguments.insert(arguments.begin(), {program, "-c", shell});
@@ -71,10 +76,10 @@ DriverRun RunDriver(const std::string& name, std::vector<std::string> arguments,
 
     DriverRun run;
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, program.c_str(), &files, nullptr, argv.data(), environ);
+    const int spawned = posix_spawnp(&pid, program.c_str(), &files, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&files);
     if (spawned != 0) {
-        ADD_FAILURE() << "cannot start " << REPLAY_DRIVER;
+        ADD_FAILURE() << "cannot start " << program;
         return run;
     }
     int wait = 0;
@@ -285,7 +290,7 @@ TEST(ReplayCommandLine, AScriptTooLargeForTheMemoryFails)
     fs::resize_file(line, std::uintmax_t{4} << 30);
     // Lines of 100 kB without end, through a pipe.
     const std::string endless =
-        "yes \"set Edit3 $(head -c 100000 /dev/zero | tr '\\0' 7)\" | exec \"$0\" /dev/stdin";
+        "yes \"set Edit3 $(head -c 100000 /dev/zero | tr '\\0' 7)\" | exec \"$0\" \"$@\" /dev/stdin";
     struct Case {
         const char* what;
         std::vector<std::string> arguments;
