@@ -5,9 +5,10 @@
 # "Disegna" pressed with the keyboard. Exits 77 (skipped) when the Debian
 # packages xvfb, xdotool, dbus-daemon, at-spi2-core or python3-pyatspi are
 # missing.
-# Usage: run_atspi.sh PROGRAM
+# Usage: run_atspi.sh [EMULATOR...] PROGRAM (the emulator and its options
+# run a cross-built program)
 set -euo pipefail
-program=$1
+program=("$@")
 here=$(dirname "$0")
 launcher=/usr/libexec/at-spi-bus-launcher
 
@@ -32,7 +33,7 @@ display=""
 read -r -t 30 display <"$scratch/display" || true
 [ -n "$display" ] || { echo "FAILED: Xvfb did not start" >&2; exit 1; }
 export DISPLAY=:$display XDG_RUNTIME_DIR=$scratch
-QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$scratch/program.log" 2>&1 &
+QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "${program[@]}" >"$scratch/program.log" 2>&1 &
 pids+=($!)
 window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Form1$' | head -n 1) || true
 [ -n "$window" ] || { cat "$scratch/program.log" >&2; echo "FAILED: no window Form1" >&2; exit 1; }
