@@ -8,15 +8,6 @@
 namespace {
 constexpr std::size_t kExamples = 5;
 
-Outcome ApplyReference([[maybe_unused]] Reference reference, Operation operation, const Operands& in)
-{
-#if defined(X87_EXTENDED_AVAILABLE)
-    if (reference == Reference::X87)
-        return Apply<X87Extended>(operation, in);
-#endif
-    return ApplyMpfr(operation, in);
-}
-
 std::string Example(Operation operation, const Operands& in, const Outcome& soft, const Outcome& reference)
 {
     std::string operands;
@@ -30,6 +21,15 @@ std::string Example(Operation operation, const Operands& in, const Outcome& soft
            Describe(reference);
 }
 }  // namespace
+
+Outcome ApplyReference([[maybe_unused]] Reference reference, Operation operation, const Operands& in)
+{
+#if defined(X87_EXTENDED_AVAILABLE)
+    if (reference == Reference::X87)
+        return Apply<X87Extended>(operation, in);
+#endif
+    return ApplyMpfr(operation, in);
+}
 
 bool ReferenceAvailable(Reference reference)
 {

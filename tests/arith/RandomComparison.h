@@ -4,11 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "Apply.h"
 #include "Outcome.h"
 
 enum class Reference { X87, Mpfr };
 bool ReferenceAvailable(Reference reference);
 const char* NameOf(Reference reference);
+// What the reference makes of the operation on these operands.
+Outcome ApplyReference(Reference reference, Operation operation, const Operands& in);
 
 struct ComparisonReport {
     long long operations = 0;

@@ -69,15 +69,6 @@ std::vector<Reference> References()
     return references;
 }
 
-Outcome ApplyReference([[maybe_unused]] Reference reference, Operation operation, const Operands& in)
-{
-#if defined(X87_EXTENDED_AVAILABLE)
-    if (reference == Reference::X87)
-        return Apply<X87Extended>(operation, in);
-#endif
-    return ApplyMpfr(operation, in);
-}
-
 // Returns the number of mismatches, with the first few reported.
 int ExpectSame(Reference reference, Operation operation, const Operands& in, int reported)
 {
