@@ -29,6 +29,9 @@ PreparedLagrange::PreparedLagrange(const PlotState& state) : count_(state.PointC
                 return;
             denominators_[j * n + i] = denominator;
         }
+    chainDenominators_.resize(n * n);
+    for (std::size_t k = 0; k < n * n; ++k)
+        chainDenominators_[k] = MakeChainDenominator(denominators_[k]);
     usable_ = true;
 }
 
@@ -51,33 +54,24 @@ void PreparedLagrange::FiniteValues(const double* x, double* y) const
         return;
     }
     const int n = count_;
-    // Each basis chain takes its factors in increasing j, as LagrangeValue
-    // does; taking factor j of every chain before factor j + 1 of any keeps
-    // x - PointX[j] in registers and leaves n * Lanes independent divisions
-    // in flight.
+    // The factors x - PointX[j] of every lane, once for all chains.
+    ChainDifferences differences[PointCapacity];
+    if (BasisChainsInDoubleDouble())
+        for (int j = 0; j < n; ++j)
+            for (int k = 0; k < Lanes; ++k)
+                SetChainDifference(differences[j], k, x[k], abscissae_[j]);
     double basis[PointCapacity][Lanes];
     for (int i = 0; i < n; ++i)
         for (int k = 0; k < Lanes; ++k)
             basis[i][k] = 1.0;
-    for (int j = 0; j < n; ++j) {
-        const Extended d0 = Extended(x[0]) - abscissae_[j];
-        const Extended d1 = Extended(x[1]) - abscissae_[j];
-        const Extended d2 = Extended(x[2]) - abscissae_[j];
-        const Extended d3 = Extended(x[3]) - abscissae_[j];
-        const Extended* denominators = &denominators_[static_cast<std::size_t>(j) * n];
-        const auto factor = [&](int i) {
-            const Extended denominator = denominators[i];
-            double* b = basis[i];
-            b[0] = RoundToDouble((d0 * b[0]) / denominator);
-            b[1] = RoundToDouble((d1 * b[1]) / denominator);
-            b[2] = RoundToDouble((d2 * b[2]) / denominator);
-            b[3] = RoundToDouble((d3 * b[3]) / denominator);
-        };
-        for (int i = 0; i < j; ++i)
-            factor(i);
-        for (int i = j + 1; i < n; ++i)
-            factor(i);
-    }
+    ChainInput input;
+    input.count = n;
+    input.denominators = chainDenominators_.data();
+    input.exactDenominators = denominators_.data();
+    input.differences = differences;
+    input.abscissae = x;
+    input.points = abscissae_.data();
+    RunBasisChains(input, basis);
     double sum[Lanes];
     for (int k = 0; k < Lanes; ++k)
         sum[k] = 0.0;

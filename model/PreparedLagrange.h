@@ -5,17 +5,19 @@
 // ordinate table (the preset ordinates included) and the denominators
 // PointX[i] - PointX[j], held in Extended. The arithmetic per abscissa is the
 // same, operation for operation, so the values are bit for bit the same;
-// several abscissae are evaluated side by side, each in its own chain, so
-// that their divisions overlap.
+// several abscissae are evaluated side by side, and their basis chains are
+// stepped in double-double wherever that is proven to store the same double
+// (BasisChains.h).
 #include <vector>
 
+#include "BasisChains.h"
 #include "FloatEnv.h"
 #include "PlotState.h"
 
 class PreparedLagrange {
 public:
     // How many abscissae FiniteValues takes at once.
-    static constexpr int Lanes = 4;  // as written out in FiniteValues
+    static constexpr int Lanes = ChainLanes;
 
     // Raises nothing of the table: an error of the preset function, like any
     // other unusual table (a non-finite entry, a repeated abscissa), only
@@ -36,4 +38,5 @@ private:
     std::vector<double> abscissae_;
     std::vector<double> ordinates_;
     std::vector<Extended> denominators_;  // [j * count_ + i] = PointX[i] - PointX[j]
+    std::vector<ChainDenominator> chainDenominators_;  // the same, in the chain step's forms
 };

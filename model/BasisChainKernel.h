@@ -1,0 +1,163 @@
+#pragma once
+// The step of the basis chains in double-double, for the two builds of it
+// (BasisChains.cpp for the baseline instruction set, BasisChainsAvx2.cpp for
+// AVX2 and FMA). The builds differ only in their vectors' width and in how
+// they form the exact error of a product (Products); every value they accept
+// is proven to be the double LagrangeValue stores, so they agree bit for bit.
+// The proof, with the names used here, is docs/basis-chain-step.md.
+//
+// Included by those two files only, and local to each (an unnamed
+// namespace): built for two instruction sets, the same function must not be
+// merged by the linker, and the vectors' calling convention differs between
+// them, which is what -Wpsabi warns of; nothing here crosses a file.
+#include <cstdint>
+#include <cstring>
+
+#include "BasisChains.h"
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpsabi"
+
+namespace {
+namespace basis_chain_kernel {
+
+// Width lanes of double, and a mask of as many lanes (all bits set or none).
+template <int Width>
+struct Lanes;
+template <>
+struct Lanes<2> {
+    using Vector = double __attribute__((vector_size(16)));
+    using Mask = std::int64_t __attribute__((vector_size(16)));
+};
+template <>
+struct Lanes<4> {
+    using Vector = double __attribute__((vector_size(32)));
+    using Mask = std::int64_t __attribute__((vector_size(32)));
+};
+
+// The magnitudes the proof covers: every operand and result of a step lies
+// within them, so that nothing under- or overflows in between.
+constexpr double kSmallest = 0x1p-400;
+constexpr double kLargest = 0x1p400;
+// The three Extended roundings of a step (difference, product, quotient)
+// move its quotient by less than 1.50005 * 2^-63 of its size, the
+// double-double errs by less than 2^-100; 1.5625 * 2^-63 leaves room for the
+// roundings of the test itself.
+constexpr double kWindow = 0x1.9p-63;
+
+inline bool Covered(double value)
+{
+    const double m = value < 0 ? -value : value;
+    return m >= kSmallest && m <= kLargest;
+}
+
+template <class Vector>
+inline Vector Load(const double* p)
+{
+    Vector v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+template <class Vector>
+inline void Store(double* p, const Vector& v)
+{
+    std::memcpy(p, &v, sizeof v);
+}
+
+// Products: Width, ProductError, Residual, MinusProduct, AllLanes (see the
+// two files).
+template <class Products>
+void Run(const ChainInput& input, double (*basis)[ChainLanes])
+{
+    constexpr int W = Products::Width;
+    constexpr int Parts = ChainLanes / W;
+    static_assert(Parts * W == ChainLanes);
+    using Vector = typename Lanes<W>::Vector;
+    using Mask = typename Lanes<W>::Mask;
+
+    const int n = input.count;
+    // Lanes whose chain value lies within the covered magnitudes; a step
+    // done in Extended can leave them, and its chain then stays in Extended.
+    Mask covered[PointCapacity][Parts];
+    for (int i = 0; i < n; ++i)
+        for (int h = 0; h < Parts; ++h)
+            covered[i][h] = Mask{} - 1;
+
+    for (int j = 0; j < n; ++j) {
+        const ChainDifferences& d = input.differences[j];
+        Vector dh[Parts], dl[Parts], dhUpper[Parts], dhLower[Parts];
+        for (int h = 0; h < Parts; ++h) {
+            dh[h] = Load<Vector>(d.high + h * W);
+            dl[h] = Load<Vector>(d.low + h * W);
+            dhUpper[h] = Load<Vector>(d.highUpper + h * W);
+            dhLower[h] = Load<Vector>(d.highLower + h * W);
+        }
+        const ChainDenominator* denominators = input.denominators + static_cast<std::ptrdiff_t>(j) * n;
+
+        const auto step = [&](int i) {
+            const ChainDenominator& den = denominators[i];
+            const Vector rh = Vector{} + den.reciprocal;
+            // Statement by statement over the parts, so that their
+            // operations interleave and hide each other's latency.
+            Vector before[Parts], ph[Parts], pl[Parts], q1[Parts], r[Parts], q2[Parts], s[Parts], e[Parts],
+                size[Parts], w[Parts];
+            Mask ok[Parts];
+            for (int h = 0; h < Parts; ++h)
+                before[h] = Load<Vector>(basis[i] + h * W);
+            // p = d * b = ph + pl
+            for (int h = 0; h < Parts; ++h)
+                ph[h] = dh[h] * before[h];
+            for (int h = 0; h < Parts; ++h)
+                pl[h] = Products::ProductError(dh[h], dhUpper[h], dhLower[h], before[h], ph[h]) + dl[h] * before[h];
+            // q = p / D = q1 + q2, from the residual p - q1 * D
+            for (int h = 0; h < Parts; ++h)
+                q1[h] = ph[h] * rh;
+            for (int h = 0; h < Parts; ++h)
+                r[h] = Products::Residual(ph[h], q1[h], den.high, den.highUpper, den.highLower) +
+                       Products::MinusProduct(pl[h], q1[h], den.low);
+            for (int h = 0; h < Parts; ++h)
+                q2[h] = r[h] * rh;
+            for (int h = 0; h < Parts; ++h)
+                s[h] = q1[h] + q2[h];
+            for (int h = 0; h < Parts; ++h)
+                e[h] = q2[h] - (s[h] - q1[h]);
+            // Every value within kWindow of q1 + q2 rounds to s.
+            for (int h = 0; h < Parts; ++h)
+                size[h] = reinterpret_cast<Vector>(reinterpret_cast<Mask>(s[h]) & INT64_MAX);
+            for (int h = 0; h < Parts; ++h)
+                w[h] = size[h] * kWindow;
+            for (int h = 0; h < Parts; ++h)
+                ok[h] = (s[h] + (e[h] + w[h]) == s[h]) & (s[h] + (e[h] - w[h]) == s[h]) & (size[h] >= kSmallest) &
+                        (size[h] <= kLargest) & covered[i][h];
+            for (int h = 0; h < Parts; ++h)
+                Store(basis[i] + h * W, s[h]);
+            Mask proven = ok[0];
+            for (int h = 1; h < Parts; ++h)
+                proven &= ok[h];
+            const bool all = Products::AllLanes(proven);
+            if (all)
+                return;
+            // The lanes not proven are stepped in Extended, from the value before.
+            const Extended& exactDenominator = input.exactDenominators[static_cast<std::ptrdiff_t>(j) * n + i];
+            for (int h = 0; h < Parts; ++h)
+                for (int k = 0; k < W; ++k) {
+                    if (ok[h][k])
+                        continue;
+                    const double value =
+                        ExactChainStep(input.abscissae[h * W + k], input.points[j], before[h][k], exactDenominator);
+                    basis[i][h * W + k] = value;
+                    covered[i][h][k] = Covered(value) ? -1 : 0;
+                }
+        };
+        for (int i = 0; i < j; ++i)
+            step(i);
+        for (int i = j + 1; i < n; ++i)
+            step(i);
+    }
+}
+
+}  // namespace basis_chain_kernel
+}  // namespace
+
+#pragma GCC diagnostic pop

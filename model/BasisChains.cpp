@@ -1,0 +1,169 @@
+#include "BasisChains.h"
+
+#include <cmath>
+#include <limits>
+
+#include "BasisChainKernel.h"
+#include "CpuFeatures.h"
+
+// Vectors pass only between functions of this file (BasisChainKernel.h),
+// its template instances included, which are made at its end.
+#pragma GCC diagnostic ignored "-Wpsabi"
+
+namespace {
+using basis_chain_kernel::Covered;
+// Two lanes: the native width of SSE2, NEON and WebAssembly's SIMD.
+using Vector = basis_chain_kernel::Lanes<2>::Vector;
+using Mask = basis_chain_kernel::Lanes<2>::Mask;
+
+// 2^27 + 1: splits a double into two halves whose products are exact.
+constexpr double kSplitter = 134217729.0;
+
+inline Vector Upper(const Vector& a)
+{
+    const Vector c = a * kSplitter;
+    return c - (c - a);
+}
+
+// Products without a fused multiply-add: Dekker's exact product.
+struct SplitProducts {
+    static constexpr int Width = 2;
+    // a * b - product, exactly (product = a * b rounded; a = aUpper + aLower split).
+    static Vector ProductError(const Vector& a, const Vector& aUpper, const Vector& aLower, const Vector& b,
+                               const Vector& product)
+    {
+        static_cast<void>(a);
+        const Vector bUpper = Upper(b);
+        const Vector bLower = b - bUpper;
+        return (((aUpper * bUpper - product) + aUpper * bLower) + aLower * bUpper) + aLower * bLower;
+    }
+    // p - q * d, with q * d exact and one rounding at the end.
+    static Vector Residual(const Vector& p, const Vector& q, double d, double dUpper, double dLower)
+    {
+        const Vector t = q * d;
+        const Vector error = ProductError(Vector{} + d, Vector{} + dUpper, Vector{} + dLower, q, t);
+        return (p - t) - error;
+    }
+    static Vector MinusProduct(const Vector& p, const Vector& q, double d) { return p - q * d; }
+    static bool AllLanes(const Mask& m) { return (m[0] & m[1]) != 0; }
+};
+}  // namespace
+
+namespace {
+struct Forms {
+    double high, low, upper, lower;
+    bool covered;
+};
+
+Forms FormsOf(Extended value)
+{
+    Forms f{};
+    f.high = RoundToDouble(value);
+    f.covered = Covered(f.high);
+    if (!f.covered)
+        return f;
+    f.low = RoundToDouble(value - Extended(f.high));
+    const double c = f.high * kSplitter;
+    f.upper = c - (c - f.high);
+    f.lower = f.high - f.upper;
+    return f;
+}
+}  // namespace
+
+ChainDenominator MakeChainDenominator(Extended denominator)
+{
+    const Forms f = FormsOf(denominator);
+    ChainDenominator d;
+    if (!f.covered) {
+        d.reciprocal = std::numeric_limits<double>::quiet_NaN();
+        return d;
+    }
+    d.high = f.high;
+    d.low = f.low;
+    d.reciprocal = 1.0 / f.high;
+    d.highUpper = f.upper;
+    d.highLower = f.lower;
+    return d;
+}
+
+void SetChainDifference(ChainDifferences& differences, int k, double x, double point)
+{
+    // Knuth's two-sum: x - point = high + low exactly.
+    const double high = x - point;
+    const double moved = high - x;
+    const double low = (x - (high - moved)) + (-point - moved);
+    if (!Covered(high)) {
+        differences.high[k] = std::numeric_limits<double>::quiet_NaN();
+        differences.low[k] = differences.highUpper[k] = differences.highLower[k] = 0;
+        return;
+    }
+    const double c = high * kSplitter;
+    differences.high[k] = high;
+    differences.low[k] = low;
+    differences.highUpper[k] = c - (c - high);
+    differences.highLower[k] = high - differences.highUpper[k];
+}
+
+double ExactChainStep(double x, double point, double basis, const Extended& denominator)
+{
+    return RoundToDouble(((Extended(x) - point) * basis) / denominator);
+}
+
+void RunBasisChainsBaseline(const ChainInput& input, double (*basis)[ChainLanes])
+{
+    basis_chain_kernel::Run<SplitProducts>(input, basis);
+}
+
+void RunBasisChainsInExtended(const ChainInput& input, double (*basis)[ChainLanes])
+{
+    const int n = input.count;
+    // Factor j of every chain before factor j + 1 of any: the lanes' chains
+    // are independent, so their divisions overlap.
+    for (int j = 0; j < n; ++j) {
+        static_assert(ChainLanes == 4, "as written out below");
+        const double point = input.points[j];
+        const Extended d0 = Extended(input.abscissae[0]) - point;
+        const Extended d1 = Extended(input.abscissae[1]) - point;
+        const Extended d2 = Extended(input.abscissae[2]) - point;
+        const Extended d3 = Extended(input.abscissae[3]) - point;
+        const Extended* denominators = input.exactDenominators + static_cast<std::ptrdiff_t>(j) * n;
+        const auto factor = [&](int i) {
+            const Extended denominator = denominators[i];
+            double* b = basis[i];
+            b[0] = RoundToDouble((d0 * b[0]) / denominator);
+            b[1] = RoundToDouble((d1 * b[1]) / denominator);
+            b[2] = RoundToDouble((d2 * b[2]) / denominator);
+            b[3] = RoundToDouble((d3 * b[3]) / denominator);
+        };
+        for (int i = 0; i < j; ++i)
+            factor(i);
+        for (int i = j + 1; i < n; ++i)
+            factor(i);
+    }
+}
+
+bool BasisChainsInDoubleDouble()
+{
+#if defined(EXTENDED_IN_SOFTWARE)
+    return true;
+#else
+    // The x87 unit's division is quicker than the baseline build of the
+    // double-double step.
+    return UseAvx2FmaKernels();
+#endif
+}
+
+void RunBasisChains(const ChainInput& input, double (*basis)[ChainLanes])
+{
+    if (!BasisChainsInDoubleDouble()) {
+        RunBasisChainsInExtended(input, basis);
+        return;
+    }
+#if defined(INTERPOLAZIONE_AVX2_KERNELS)
+    if (UseAvx2FmaKernels()) {
+        RunBasisChainsAvx2Fma(input, basis);
+        return;
+    }
+#endif
+    RunBasisChainsBaseline(input, basis);
+}

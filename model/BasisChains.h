@@ -1,0 +1,72 @@
+#pragma once
+// The basis chains of LagrangeValue for several abscissae at once, in double
+// arithmetic wherever that is proven to store the same double.
+//
+// A chain step of LagrangeValue stores
+//     b' = st(((x - x_j) * b) / (x_i - x_j))
+// with the difference, the product and the quotient rounded to Extended and
+// the result to double. Here the quotient is first formed in double-double
+// (about 100 bits): the Extended roundings move it by less than 1.6 * 2^-63
+// of its size, so wherever no rounding boundary of a double lies that close,
+// the stored double is the double-double's nearest double, and it is taken.
+// The few steps near a boundary (about one in 300), and those whose
+// magnitudes leave the range the proof covers, are done in Extended. The
+// proof is docs/basis-chain-step.md.
+#include "FloatEnv.h"
+#include "PlotState.h"
+
+// How many abscissae run side by side.
+constexpr int ChainLanes = 4;
+
+// A denominator x_i - x_j (in Extended) in the forms the step uses.
+struct ChainDenominator {
+    double high = 0;        // its nearest double
+    double low = 0;         // the rest, exactly
+    double reciprocal = 0;  // the nearest double to 1 / high; NaN where the step is not covered
+    double highUpper = 0;   // high split into two halves of at most 26 bits
+    double highLower = 0;
+};
+
+// x - x_j for each lane, exactly, as the nearest double and the rest; high
+// split as in ChainDenominator. (Extended rounds the difference; the step's
+// proof allows for that rounding.)
+struct ChainDifferences {
+    double high[ChainLanes];  // NaN where the step is not covered
+    double low[ChainLanes];
+    double highUpper[ChainLanes];
+    double highLower[ChainLanes];
+};
+
+struct ChainInput {
+    int count = 0;                                  // points, 0..PointCapacity
+    const ChainDenominator* denominators = nullptr;  // [j * count + i]
+    const Extended* exactDenominators = nullptr;     // [j * count + i]
+    const ChainDifferences* differences = nullptr;   // [j]; only for the double-double step
+    const double* abscissae = nullptr;               // x, [lane]
+    const double* points = nullptr;                  // x_j, [j]
+};
+
+ChainDenominator MakeChainDenominator(Extended denominator);
+// Sets lane k of differences to the forms of x - point.
+void SetChainDifference(ChainDifferences& differences, int k, double x, double point);
+
+// Whether RunBasisChains steps in double-double (else only the Extended
+// forms of the input are read, and the others need not be made).
+bool BasisChainsInDoubleDouble();
+
+// basis[i][k] = the product chain of LagrangeValue for basis i at lane k, from
+// the values basis[i][k] holds (1 at the start), factors taken in increasing
+// j as LagrangeValue takes them. Unchecked like the rest of FiniteValues: a
+// value beyond a double's range becomes an infinity.
+void RunBasisChains(const ChainInput& input, double (*basis)[ChainLanes]);
+
+// The same, by each way; RunBasisChains picks the quickest the machine has:
+// the double-double step built for AVX2 and FMA, or else the x87 unit's own
+// steps where Extended is the x87 unit, or else the double-double step's
+// baseline build.
+void RunBasisChainsBaseline(const ChainInput& input, double (*basis)[ChainLanes]);
+void RunBasisChainsAvx2Fma(const ChainInput& input, double (*basis)[ChainLanes]);
+void RunBasisChainsInExtended(const ChainInput& input, double (*basis)[ChainLanes]);
+
+// One step in Extended, as LagrangeValue does it (the fallback of the above).
+double ExactChainStep(double x, double point, double basis, const Extended& denominator);

@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "BasisChains.h"
+#include "FloatEnv.h"
+
+// The basis chains stepped in double-double hold, after every table, the
+// doubles that stepping them in Extended stores, in each build of the step.
+namespace {
+using Runner = void (*)(const ChainInput&, double (*)[ChainLanes]);
+
+struct Build {
+    std::string name;
+    Runner run;
+};
+
+std::vector<Build> AvailableBuilds()
+{
+    std::vector<Build> builds{{"extended", RunBasisChainsInExtended}, {"baseline", RunBasisChainsBaseline}};
+#if defined(INTERPOLAZIONE_AVX2_KERNELS)
+    if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma"))
+        builds.push_back({"avx2-fma", RunBasisChainsAvx2Fma});
+#endif
+    return builds;
+}
+
+struct Table {
+    std::vector<double> points;
+    double x[ChainLanes];
+};
+
+using Chains = std::vector<std::array<double, ChainLanes>>;
+
+// LagrangeValue's chains, step by step in Extended.
+Chains StepInExtended(const Table& t)
+{
+    const int n = static_cast<int>(t.points.size());
+    Chains basis(n);
+    for (int i = 0; i < n; ++i)
+        for (int k = 0; k < ChainLanes; ++k) {
+            double b = 1.0;
+            for (int j = 0; j < n; ++j)
+                if (j != i)
+                    b = ExactChainStep(t.x[k], t.points[j], b, Extended(t.points[i]) - t.points[j]);
+            basis[i][k] = b;
+        }
+    return basis;
+}
+
+Chains StepInDoubleDouble(Runner run, const Table& t)
+{
+    const int n = static_cast<int>(t.points.size());
+    std::vector<Extended> denominators(n * n);
+    std::vector<ChainDenominator> forms(n * n);
+    for (int j = 0; j < n; ++j)
+        for (int i = 0; i < n; ++i) {
+            denominators[j * n + i] = Extended(t.points[i]) - t.points[j];
+            forms[j * n + i] = MakeChainDenominator(denominators[j * n + i]);
+        }
+    std::vector<ChainDifferences> differences(n);
+    for (int j = 0; j < n; ++j)
+        for (int k = 0; k < ChainLanes; ++k)
+            SetChainDifference(differences[j], k, t.x[k], t.points[j]);
+    ChainInput input;
+    input.count = n;
+    input.denominators = forms.data();
+    input.exactDenominators = denominators.data();
+    input.differences = differences.data();
+    input.abscissae = t.x;
+    input.points = t.points.data();
+    double basis[PointCapacity][ChainLanes];
+    for (int i = 0; i < n; ++i)
+        for (int k = 0; k < ChainLanes; ++k)
+            basis[i][k] = 1.0;
+    run(input, basis);
+    Chains out(n);
+    for (int i = 0; i < n; ++i)
+        for (int k = 0; k < ChainLanes; ++k)
+            out[i][k] = basis[i][k];
+    return out;
+}
+
+bool SameDouble(double a, double b)
+{
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b) || (std::isnan(a) && std::isnan(b));
+}
+
+// The number of chain values that differ, with the first reported.
+int Mismatches(const Build& build, const Table& t, const std::string& what)
+{
+    const Chains expected = StepInExtended(t);
+    const Chains got = StepInDoubleDouble(build.run, t);
+    int mismatches = 0;
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        for (int k = 0; k < ChainLanes; ++k)
+            if (!SameDouble(expected[i][k], got[i][k]) && mismatches++ == 0)
+                ADD_FAILURE() << build.name << ", " << what << ": chain " << i << " lane " << k << " at x = "
+                              << std::hexfloat << t.x[k] << ": " << got[i][k] << " where Extended stores "
+                              << expected[i][k];
+    return mismatches;
+}
+
+double Uniform(std::mt19937_64& random, double lo, double hi)
+{
+    return std::uniform_real_distribution<double>(lo, hi)(random);
+}
+}  // namespace
+
+// Tables of every size, spread, clustered and of mixed magnitudes, with
+// abscissae among the points, beside them and far out: every step whose
+// quotient lies near a double's rounding boundary (a few in a thousand) must
+// have gone to Extended.
+TEST(BasisChains, RandomTablesGiveTheDoublesOfExtended)
+{
+    std::mt19937_64 random(20261230);
+    for (const Build& build : AvailableBuilds())
+        for (int round = 0; round < 300; ++round) {
+            Table t;
+            const int n = 2 + round % (PointCapacity - 1);
+            const int shape = round % 4;
+            for (int k = 0; k < n; ++k) {
+                double p = 0;
+                switch (shape) {
+                case 0: p = -30 + 60.0 * k / n + Uniform(random, 0, 0.01); break;  // spread
+                case 1: p = Uniform(random, -1, 1) * 1e-3; break;                     // clustered
+                case 2: p = std::ldexp(Uniform(random, 1, 2), static_cast<int>(random() % 80) - 40) *
+                            ((random() & 1) ? 1 : -1);
+                    break;  // mixed magnitudes
+                default: p = std::round(Uniform(random, -500, 500)) / 100; break;  // on the sample grid
+                }
+                t.points.push_back(p);
+            }
+            for (int k = 0; k < ChainLanes; ++k) {
+                const int near = static_cast<int>(random() % n);
+                switch ((round + k) % 4) {
+                case 0: t.x[k] = t.points[near]; break;  // on a node: a zero factor
+                case 1: t.x[k] = t.points[near] + Uniform(random, -1e-9, 1e-9); break;
+                case 2: t.x[k] = Uniform(random, -35, 35); break;
+                default: t.x[k] = Uniform(random, -1, 1) * 1e6; break;
+                }
+            }
+            if (Mismatches(build, t, "table " + std::to_string(round)) > 0)
+                return;
+        }
+}
+
+// Single steps (two points, one factor per chain) of random operands: about
+// one in a thousand has its quotient within 2^-63 of a boundary, where the
+// double-double's nearest double is not always the one Extended stores.
+TEST(BasisChains, SingleStepsNearRoundingBoundaries)
+{
+    std::mt19937_64 random(7);
+    for (const Build& build : AvailableBuilds()) {
+        int mismatches = 0;
+        for (int round = 0; round < 50000 && mismatches == 0; ++round) {
+            Table t;
+            t.points = {Uniform(random, -4, 4), Uniform(random, -4, 4)};
+            for (double& x : t.x)
+                x = Uniform(random, -4, 4);
+            mismatches += Mismatches(build, t, "step " + std::to_string(round));
+        }
+    }
+}
+
+// Magnitudes at and beyond the edges the double-double covers: zero, tiny
+// and huge factors, chains that underflow to subnormals and zero or overflow
+// to infinity, and signed zeros.
+TEST(BasisChains, ValuesBeyondTheCoveredMagnitudesAreTheValuesOfExtended)
+{
+    const double tiny = std::numeric_limits<double>::denorm_min();
+    const double max = std::numeric_limits<double>::max();
+    struct Case {
+        const char* what;
+        std::vector<double> points;
+        double x[ChainLanes];
+    };
+    const std::vector<Case> cases = {
+        {"zero factors, both signs", {0.0, 1.0, -1.0}, {0.0, -0.0, 1.0, -1.0}},
+        {"points 2^-1000 apart", {0x1p-1000, 0x1.8p-1000, 0x1p-999}, {0x1p-1000, 0x1.4p-1000, 1.0, -1.0}},
+        {"subnormal points", {tiny, 2 * tiny, 3 * tiny}, {0.0, tiny, 5 * tiny, 1e-300}},
+        {"huge abscissae", {-1.0, 0.0, 1.0, 2.0}, {1e300, -1e300, max, -max}},
+        {"huge points", {-1e300, 1e300, 0.0}, {1.0, 1e299, -1e308, 5e307}},
+        {"around the covered edges", {0x1p-401, 0x1p-400, 0x1p400, 0x1p401}, {0x1p-402, 1.0, 0x1.0000000000001p400, 0x1p402}},
+        {"products that overflow", {0.0, 1e-200, 2e-200, 3e-200}, {1e200, -1e200, 1e100, 5e-201}},
+    };
+    for (const Build& build : AvailableBuilds())
+        for (const Case& c : cases) {
+            Table t;
+            t.points = c.points;
+            for (int k = 0; k < ChainLanes; ++k)
+                t.x[k] = c.x[k];
+            Mismatches(build, t, c.what);
+        }
+}
