@@ -35,8 +35,10 @@ struct Lanes<4> {
     using Mask = std::int64_t __attribute__((vector_size(32)));
 };
 
-// The magnitudes the proof covers: every operand and result of a step lies
-// within them, so that nothing under- or overflows in between.
+// The magnitudes the proof covers. The differences and denominators lie
+// within them, and every chain value at least as far from zero, so that
+// nothing underflows in a step; a step that overflows ends in an infinity or
+// a NaN, which the test refuses.
 constexpr double kSmallest = 0x1p-400;
 constexpr double kLargest = 0x1p400;
 // The three Extended roundings of a step (difference, product, quotient)
@@ -50,6 +52,8 @@ inline bool Covered(double value)
     const double m = value < 0 ? -value : value;
     return m >= kSmallest && m <= kLargest;
 }
+
+inline bool LargeEnough(double value) { return value >= kSmallest || value <= -kSmallest; }
 
 template <class Vector>
 inline Vector Load(const double* p)
@@ -65,7 +69,7 @@ inline void Store(double* p, const Vector& v)
     std::memcpy(p, &v, sizeof v);
 }
 
-// Products: Width, ProductError, Residual, MinusProduct, AllLanes (see the
+// Products: Width, ProductLow, Residual, MinusProduct, AllLanes (see the
 // two files).
 template <class Products>
 void Run(const ChainInput& input, double (*basis)[ChainLanes])
@@ -77,8 +81,8 @@ void Run(const ChainInput& input, double (*basis)[ChainLanes])
     using Mask = typename Lanes<W>::Mask;
 
     const int n = input.count;
-    // Lanes whose chain value lies within the covered magnitudes; a step
-    // done in Extended can leave them, and its chain then stays in Extended.
+    // Lanes whose chain value is at least kSmallest in magnitude; a step
+    // done in Extended can go below, and its chain then stays in Extended.
     Mask covered[PointCapacity][Parts];
     for (int i = 0; i < n; ++i)
         for (int h = 0; h < Parts; ++h)
@@ -109,7 +113,7 @@ void Run(const ChainInput& input, double (*basis)[ChainLanes])
             for (int h = 0; h < Parts; ++h)
                 ph[h] = dh[h] * before[h];
             for (int h = 0; h < Parts; ++h)
-                pl[h] = Products::ProductError(dh[h], dhUpper[h], dhLower[h], before[h], ph[h]) + dl[h] * before[h];
+                pl[h] = Products::ProductLow(dh[h], dhUpper[h], dhLower[h], dl[h], before[h], ph[h]);
             // q = p / D = q1 + q2, from the residual p - q1 * D
             for (int h = 0; h < Parts; ++h)
                 q1[h] = ph[h] * rh;
@@ -129,7 +133,7 @@ void Run(const ChainInput& input, double (*basis)[ChainLanes])
                 w[h] = size[h] * kWindow;
             for (int h = 0; h < Parts; ++h)
                 ok[h] = (s[h] + (e[h] + w[h]) == s[h]) & (s[h] + (e[h] - w[h]) == s[h]) & (size[h] >= kSmallest) &
-                        (size[h] <= kLargest) & covered[i][h];
+                        covered[i][h];
             for (int h = 0; h < Parts; ++h)
                 Store(basis[i] + h * W, s[h]);
             Mask proven = ok[0];
@@ -147,7 +151,7 @@ void Run(const ChainInput& input, double (*basis)[ChainLanes])
                     const double value =
                         ExactChainStep(input.abscissae[h * W + k], input.points[j], before[h][k], exactDenominator);
                     basis[i][h * W + k] = value;
-                    covered[i][h][k] = Covered(value) ? -1 : 0;
+                    covered[i][h][k] = LargeEnough(value) ? -1 : 0;
                 }
         };
         for (int i = 0; i < j; ++i)

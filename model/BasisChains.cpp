@@ -37,6 +37,13 @@ struct SplitProducts {
         const Vector bLower = b - bUpper;
         return (((aUpper * bUpper - product) + aUpper * bLower) + aLower * bUpper) + aLower * bLower;
     }
+    // (a + al) * b - product, with the error of product = a * b rounded
+    // exactly and one rounding for al * b and one for the sum.
+    static Vector ProductLow(const Vector& a, const Vector& aUpper, const Vector& aLower, const Vector& al,
+                             const Vector& b, const Vector& product)
+    {
+        return ProductError(a, aUpper, aLower, b, product) + al * b;
+    }
     // p - q * d, with q * d exact and one rounding at the end.
     static Vector Residual(const Vector& p, const Vector& q, double d, double dUpper, double dLower)
     {

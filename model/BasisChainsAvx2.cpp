@@ -10,10 +10,12 @@ using Mask = basis_chain_kernel::Lanes<4>::Mask;
 
 struct FusedProducts {
     static constexpr int Width = 4;
-    // a * b - product, exactly (product = a * b rounded).
-    static Vector ProductError(const Vector& a, const Vector&, const Vector&, const Vector& b, const Vector& product)
+    // (a + al) * b - product: the error of product = a * b rounded, exactly,
+    // plus al * b, in one rounding.
+    static Vector ProductLow(const Vector& a, const Vector&, const Vector&, const Vector& al, const Vector& b,
+                             const Vector& product)
     {
-        return _mm256_fmsub_pd(a, b, product);
+        return _mm256_fmadd_pd(al, b, _mm256_fmsub_pd(a, b, product));
     }
     // p - q * d rounded once.
     static Vector Residual(const Vector& p, const Vector& q, double d, double, double)
