@@ -30,6 +30,60 @@ bool UniformBinadeOf(double x, Binade& binade)
     binade.last = x > 0 ? high - kEdgeMargin : -(low + kEdgeMargin);
     return x <= binade.last;
 }
+
+
+// A run of abscissae after x that can be formed without stepping: the k-th
+// after x, for 1 <= k <= last, is At(k), exactly.
+struct Run {
+    std::int64_t q1;        // the first after x, in units of the binade's spacing
+    std::int64_t q2;        // the second
+    std::int64_t twoSteps;  // the distance two steps cover, from the first on
+    double unit;            // the spacing, 2^-shift
+    std::int64_t last;
+
+    // The k-th abscissa after x (k >= 1): from x1 on, the parity of the last
+    // mantissa bit repeats every two steps, and so do the steps.
+    double At(std::int64_t k) const
+    {
+        return static_cast<double>(((k - 1) & 1 ? q2 : q1) + ((k - 1) >> 1) * twoSteps) * unit;
+    }
+};
+
+// The run after x, where x lies far enough inside a uniform binade for one;
+// false where x is to be stepped from one abscissa at a time.
+bool RunAfter(double x, Extended step, Run& run)
+{
+    Binade binade;
+    if (!UniformBinadeOf(x, binade))
+        return false;
+    const double x1 = NextAbscissa(x, step);
+    const double x2 = NextAbscissa(x1, step);
+    if (!(x2 <= binade.last))
+        return false;  // too near the binade's end for a run
+    const double x3 = NextAbscissa(x2, step);
+
+    // Abscissae in units of the binade's spacing: exact integers below 2^53.
+    const int shift = 53 - binade.exponent;
+    const auto units = [shift](double v) { return static_cast<std::int64_t>(std::ldexp(v, shift)); };
+    run.q1 = units(x1);
+    run.q2 = units(x2);
+    run.twoSteps = units(x3) - run.q1;
+    run.unit = std::ldexp(1.0, -shift);
+    if (run.twoSteps <= 0)
+        return false;
+    // Bisect for the last abscissa inside, exact as long as the ones before
+    // it lie up to binade.last; the binade spans fewer than 2^53 units, so
+    // `outside` is past it.
+    std::int64_t inside = 2;
+    std::int64_t outside = 2 * ((std::int64_t{1} << 53) / run.twoSteps + 2);
+    while (outside - inside > 1) {
+        const std::int64_t middle = inside + (outside - inside) / 2;
+        (run.At(middle) <= binade.last ? inside : outside) = middle;
+    }
+    // The step from the last one inside is still exact.
+    run.last = inside + 1;
+    return true;
+}
 }  // namespace
 
 double AdvanceAbscissa(double x, Extended step, std::int32_t bound,
@@ -39,55 +93,42 @@ double AdvanceAbscissa(double x, Extended step, std::int32_t bound,
     for (;;) {
         if (stop(x))
             return x;
-        Binade binade;
-        if (!UniformBinadeOf(x, binade)) {
+        Run run;
+        if (!RunAfter(x, step, run)) {
             x = NextAbscissa(x, step);
             continue;
         }
-        const double x1 = NextAbscissa(x, step);
-        const double x2 = NextAbscissa(x1, step);
-        if (!(x2 <= binade.last)) {
-            x = x1;  // too near the binade's end for a run
-            continue;
-        }
-        const double x3 = NextAbscissa(x2, step);
-
-        // Abscissae in units of the binade's spacing: exact integers below 2^53.
-        const int shift = 53 - binade.exponent;
-        const auto units = [shift](double v) { return static_cast<std::int64_t>(std::ldexp(v, shift)); };
-        const auto value = [shift](std::int64_t q) { return std::ldexp(static_cast<double>(q), -shift); };
-        const std::int64_t q1 = units(x1);
-        const std::int64_t q2 = units(x2);
-        const std::int64_t twoSteps = units(x3) - q1;
-        if (twoSteps <= 0) {
-            x = x1;
-            continue;
-        }
-        // The k-th abscissa after x (k >= 1), exact as long as the ones before
-        // it lie up to binade.last: from x1 on, the parity of the last
-        // mantissa bit repeats every two steps, and so do the steps.
-        const auto at = [&](std::int64_t k) {
-            return value(((k - 1) & 1 ? q2 : q1) + ((k - 1) >> 1) * twoSteps);
-        };
-        // Bisect for the last abscissa inside; the binade spans fewer than
-        // 2^53 units, so `outside` is past it.
-        std::int64_t inside = 2;
-        std::int64_t outside = 2 * ((std::int64_t{1} << 53) / twoSteps + 2);
-        while (outside - inside > 1) {
-            const std::int64_t middle = inside + (outside - inside) / 2;
-            (at(middle) <= binade.last ? inside : outside) = middle;
-        }
-        // The step from the last one inside is still exact.
-        const std::int64_t end = inside + 1;
-        if (stop(at(end))) {
+        if (stop(run.At(run.last))) {
             std::int64_t before = 0;  // x itself, known not to stop
-            std::int64_t after = end;
+            std::int64_t after = run.last;
             while (after - before > 1) {
                 const std::int64_t middle = before + (after - before) / 2;
-                (stop(at(middle)) ? after : before) = middle;
+                (stop(run.At(middle)) ? after : before) = middle;
             }
-            return at(after);
+            return run.At(after);
         }
-        x = at(end);
+        x = run.At(run.last);
     }
+}
+
+double AppendAbscissae(double x, Extended step, double end, std::size_t count, std::vector<double>& out)
+{
+    while (count > 0 && x < end) {
+        out.push_back(x);
+        --count;
+        Run run;
+        if (!RunAfter(x, step, run)) {
+            x = NextAbscissa(x, step);
+            continue;
+        }
+        std::int64_t k = 1;
+        for (; k < run.last && count > 0; ++k, --count) {
+            const double next = run.At(k);
+            if (!(next < end))
+                return next;
+            out.push_back(next);
+        }
+        x = run.At(k);
+    }
+    return x;
 }

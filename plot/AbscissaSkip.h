@@ -9,8 +9,10 @@
 // mantissa bit (through a tie to even), and from the first step on the
 // distance covered by two steps is constant. The sequence can thus be
 // jumped along by whole runs, exactly, and searched by bisection.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "FloatEnv.h"
 
@@ -21,3 +23,9 @@
 // positive and below 1/64.
 double AdvanceAbscissa(double x, Extended step, std::int32_t bound,
                        const std::function<bool(double)>& reached);
+
+// Appends to `out` the abscissae from x on (x included) that are before `end`,
+// at most `count` of them, and returns the one after the last appended (x
+// where none is): bit for bit those of stepping with NextAbscissa(·, step),
+// formed mostly without stepping. Same conditions on the step.
+double AppendAbscissae(double x, Extended step, double end, std::size_t count, std::vector<double>& out);

@@ -312,10 +312,11 @@ SweepStats Sweep(PlotSurface& surface, const PlotState& state, Curve curve)
         return stats;
     BatchPlotter plotter(state, curve);
     std::vector<double> samples;
+    // About (end - x) / 0.01 of them.
+    samples.reserve(static_cast<std::size_t>(std::min((end - x) * 100 + 2, static_cast<double>(kBatchSize))));
     while (x < end) {
         samples.clear();
-        for (; samples.size() < kBatchSize && x < end; x = NextAbscissa(x))
-            samples.push_back(x);
+        x = AppendAbscissae(x, AbscissaStep, end, kBatchSize, samples);
         stats.evaluated += static_cast<long long>(samples.size());
         plotter.Plot(surface, samples);
     }

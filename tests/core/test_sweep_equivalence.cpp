@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -253,6 +254,100 @@ TEST(AbscissaSkip, FollowsAStepThatDependsOnTheLastBit)
         for (double start : {-5.0, -4.0, -2.0, -1.5, 1.0, 1.0 + 0x1p-52, 1.25 + 0x1p-52, 3.0})
             ExpectSkipsMatchStepping(start, step, 5, ThresholdsWithin(start, 5.0, random, 200), state,
                                      "step 2^-10 + " + std::to_string(odd) + " * 2^-53 from " + Hex(start));
+    }
+}
+
+// AppendAbscissae against stepping from `start` to `end`: the abscissae in
+// batches of at most `count`, each batch the next stepped ones, each answer
+// the one after its batch.
+// The bits of a double, compared where a comparison of values would take -0
+// for 0.
+std::uint64_t Bits(double x)
+{
+    return std::bit_cast<std::uint64_t>(x);
+}
+
+void ExpectAppendsMatchStepping(double start, Extended step, double end, std::size_t count, const std::string& what)
+{
+    std::vector<double> stepped;
+    double after = start;
+    for (; after < end; after = NextAbscissa(after, step))
+        stepped.push_back(after);
+    std::vector<double> appended;
+    double x = start;
+    for (;;) {
+        std::vector<double> batch = {-1.0};  // appended to, not replaced
+        const double next = AppendAbscissae(x, step, end, count, batch);
+        batch.erase(batch.begin());
+        if (batch.empty()) {
+            ASSERT_EQ(Bits(next), Bits(x)) << what << ": nothing appended, yet moved on to " << Hex(next);
+            break;
+        }
+        ASSERT_LE(batch.size(), count) << what;
+        appended.insert(appended.end(), batch.begin(), batch.end());
+        ASSERT_LE(appended.size(), stepped.size()) << what << ": past " << Hex(end);
+        const double expected = appended.size() < stepped.size() ? stepped[appended.size()] : after;
+        ASSERT_EQ(Bits(next), Bits(expected))
+            << what << ": after " << appended.size() << " abscissae " << Hex(next) << ", not " << Hex(expected);
+        x = next;
+    }
+    ASSERT_EQ(appended.size(), stepped.size()) << what << ": stopped before " << Hex(end);
+    for (std::size_t k = 0; k < stepped.size(); ++k)
+        ASSERT_EQ(Bits(appended[k]), Bits(stepped[k]))
+            << what << ": abscissa " << k << " " << Hex(appended[k]) << ", not " << Hex(stepped[k]);
+}
+
+// Windows from the ends, the middle and a random place of every binade up to
+// 2^31, of either sign, ends on and off the abscissae, across zero, and
+// batches of every size from one to the whole.
+TEST(AbscissaSkip, AppendsTheSteppedAbscissaeInEveryBinade)
+{
+    std::mt19937_64 random(kSeed);
+    constexpr int kWindow = 3000;
+    std::vector<std::pair<double, double>> windows = {{-3.0, 3.0}, {-0.25, 0.25}, {0.0, 1.5}, {-1.5, -0.0}};
+    for (int e = -2; e <= 31; ++e) {
+        const double low = std::ldexp(1.0, e);
+        std::uniform_real_distribution<double> inside(low, 2 * low);
+        for (double sign : {1.0, -1.0})
+            for (double from : {low, 1.5 * low, 2 * low - kWindow * 0.005, inside(random)}) {
+                const double start = std::nearbyint(sign * from * 64) / 64;  // on the double grid at every binade
+                if (!(std::fabs(start) < 2147483647.0))
+                    continue;
+                const double end = start + kWindow * 0.01;
+                windows.insert(windows.end(), {{start, end}, {start, std::nextafter(end, -INFINITY)}});
+            }
+    }
+    for (const auto& [start, end] : windows)
+        for (std::size_t count : {std::size_t{1}, std::size_t{2}, std::size_t{3}, std::size_t{1000},
+                                  std::size_t{kWindow} + 1000})
+            ExpectAppendsMatchStepping(start, AbscissaStep, end, count,
+                                       "from " + Hex(start) + " to " + Hex(end) + " by " + std::to_string(count));
+    // The answers where nothing is appended.
+    std::vector<double> none;
+    EXPECT_EQ(Hex(AppendAbscissae(2.5, AbscissaStep, 2.5, 10, none)), Hex(2.5));
+    EXPECT_EQ(Hex(AppendAbscissae(2.5, AbscissaStep, 3.0, 0, none)), Hex(2.5));
+    EXPECT_TRUE(none.empty());
+}
+
+// The samples on the surface's columns, as the sweep forms them, at the
+// design's zooms, and a step that depends on the last mantissa bit.
+TEST(AbscissaSkip, AppendsTheSweepsSamplesAndFollowsAStepOfTwoSizes)
+{
+    for (std::int32_t zoom : {1, 2, 6, 10, 37, 100, 1000, 65536}) {
+        const PlotState state = DesignState(zoom);
+        const SweepRange range = SweepRangeFor(zoom);
+        const double first =
+            AdvanceAbscissa(range.start, AbscissaStep, range.bound, [&](double x) { return Entered(state, x); });
+        const double past = AdvanceAbscissa(first, AbscissaStep, range.bound, [&](double x) { return Left(state, x); });
+        ExpectAppendsMatchStepping(first, AbscissaStep, past, 1u << 16, "zoom " + std::to_string(zoom));
+        ExpectAppendsMatchStepping(first, AbscissaStep, past, 777, "zoom " + std::to_string(zoom) + " by 777");
+    }
+    for (int odd : {1, 3}) {
+        const Extended step = Extended(std::ldexp(1.0, -10)) + Extended(odd) * std::ldexp(1.0, -53);
+        for (double start : {-5.0, -2.0, 1.0, 1.0 + 0x1p-52, 1.25 + 0x1p-52, 3.0})
+            for (std::size_t count : {std::size_t{5}, std::size_t{100000}})
+                ExpectAppendsMatchStepping(start, step, 5.0, count,
+                                           "step 2^-10 + " + std::to_string(odd) + " * 2^-53 from " + Hex(start));
     }
 }
 
