@@ -5,12 +5,19 @@
 #include <cmath>
 #include <limits>
 
+#include "CpuFeatures.h"
 #include "Curves.h"
+#include "EnclosureKernel.h"
 #include "FloatEnv.h"
 
 // The proof takes every double operation as rounded once to double (no
 // excess precision, as the x87 unit would give a 32-bit build).
 static_assert(FLT_EVAL_METHOD == 0, "double arithmetic must round to double");
+static_assert(LagrangeEnclosure::Lanes == enclosure_kernel::kLanes);
+// The kernel's vectors are wider than the baseline's registers; its functions
+// are local to this file (EnclosureKernel.h), so their calling convention
+// reaches no other.
+#pragma GCC diagnostic ignored "-Wpsabi"
 
 // The constants below are those of docs/lagrange-bound.md, where each is
 // derived; u is the unit roundoff of double.
@@ -19,9 +26,6 @@ constexpr double kUnit = 0x1p-53;
 // Slack on every first-order coefficient: it covers the second-order terms,
 // the extended roundings (2^-64 each) and the rounding of the radius itself.
 constexpr double kSlack = 1 + 0x1p-7;
-// Below this |l(x)| at scale c a partial product may have left the normal
-// range: no radius.
-constexpr double kSmallestProduct = 0x1p-1000;
 // Differences of abscissae at scale c are kept above this, so that the
 // weights' extended products stay far inside Extended's normal range.
 constexpr double kSmallestDifference = 0x1p-300;
@@ -31,7 +35,7 @@ constexpr double kLargestProduct = 0x1p1000;
 }  // namespace
 
 LagrangeEnclosure::LagrangeEnclosure(const PlotState& state, double lo, double hi)
-    : count_(state.PointCount)
+    : count_(state.PointCount), avx2_(UseAvx2FmaKernels())
 {
     if (count_ < 0 || count_ > PointCapacity || !std::isfinite(lo) || !std::isfinite(hi) || !(lo <= hi))
         return;
@@ -111,40 +115,21 @@ LagrangeEnclosure::LagrangeEnclosure(const PlotState& state, double lo, double h
 
 void LagrangeEnclosure::Enclose(const double* x, double* value, double* radius) const
 {
-    const int n = count_;
-    // Lane k of each loop is one abscissa: the lanes are independent chains
-    // that the compiler can take side by side.
-    double scaled[PointCapacity][Lanes];
-    double product[Lanes];
-    for (int k = 0; k < Lanes; ++k)
-        product[k] = 1;
-    for (int j = 0; j < n; ++j) {
-        const double node = abscissae_[j];
-        for (int k = 0; k < Lanes; ++k) {
-            scaled[j][k] = (x[k] - node) * inverseScale_;
-            product[k] *= scaled[j][k];
-        }
+    EnclosureTerms terms;
+    terms.count = count_;
+    terms.abscissae = abscissae_.data();
+    terms.weighted = weighted_.data();
+    terms.inverseScale = inverseScale_;
+    terms.valueFactor = valueFactor_;
+    terms.termFactor = termFactor_;
+    terms.partialFactor = partialFactor_;
+    terms.underflow = underflow_;
+    terms.radiusScale = radiusScale_;
+#if defined(INTERPOLAZIONE_AVX2_KERNELS)
+    if (avx2_) {
+        EncloseWithAvx2(terms, x, value, radius);
+        return;
     }
-    double sum[Lanes];
-    double partials[Lanes];
-    double magnitudes[Lanes];
-    for (int k = 0; k < Lanes; ++k)
-        sum[k] = partials[k] = magnitudes[k] = 0;
-    for (int i = 0; i < n; ++i) {
-        const double weighted = weighted_[i];
-        for (int k = 0; k < Lanes; ++k) {
-            const double term = weighted / scaled[i][k];
-            sum[k] += term;
-            partials[k] += std::fabs(sum[k]);
-            magnitudes[k] += std::fabs(term);
-        }
-    }
-    for (int k = 0; k < Lanes; ++k) {
-        const double p = std::fabs(product[k]);
-        value[k] = product[k] * sum[k];
-        const double r = valueFactor_ * std::fabs(value[k]) +
-                         p * (termFactor_ * magnitudes[k] + partialFactor_ * partials[k]) + underflow_;
-        // At or extremely near a node nothing is proven (and l may be 0).
-        radius[k] = p >= kSmallestProduct ? r * radiusScale_ : std::numeric_limits<double>::infinity();
-    }
+#endif
+    enclosure_kernel::Enclose(terms, x, value, radius);
 }

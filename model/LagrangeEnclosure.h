@@ -18,7 +18,7 @@
 class LagrangeEnclosure {
 public:
     // How many abscissae Enclose takes at once.
-    static constexpr int Lanes = 8;
+    static constexpr int Lanes = 8;  // as EnclosureKernel.h takes them
 
     // For abscissae x with lo <= x <= hi. Raises nothing: where the table or
     // the range is one the bound does not cover (an error of the preset
@@ -43,6 +43,7 @@ public:
 private:
     int count_ = 0;
     bool usable_ = false;
+    bool avx2_ = false;  // the kernel built for AVX2 (EnclosureKernel.h)
     std::vector<double> abscissae_;
     std::vector<double> weighted_;  // W_i * y_i, the weights taken at scale c
     double inverseScale_ = 1;       // 1 / c, a power of two
