@@ -20,6 +20,7 @@
 #pragma GCC diagnostic ignored "-Wpsabi"
 
 namespace {
+#if defined(INTERPOLAZIONE_AVX2_KERNELS)
 constexpr std::uint32_t kSeed = 20261230;
 constexpr int kLanes = enclosure_kernel::kLanes;
 
@@ -81,9 +82,6 @@ void RandomLanes(std::mt19937_64& random, const Table& table, double* x)
 
 TEST(EnclosureKernels, TheAvx2BuildGivesTheBaselineBits)
 {
-#if !defined(INTERPOLAZIONE_AVX2_KERNELS)
-    GTEST_SKIP() << "no AVX2 build on this processor's architecture";
-#else
     if (!__builtin_cpu_supports("avx2") || !__builtin_cpu_supports("fma"))
         GTEST_SKIP() << "this processor has no AVX2 and FMA units";
     std::mt19937_64 random(kSeed);
@@ -112,6 +110,11 @@ TEST(EnclosureKernels, TheAvx2BuildGivesTheBaselineBits)
         }
     // Most lanes are ordinary numbers, not only the special ones.
     EXPECT_GT(finite, lanes / 2);
-#endif
 }
+#else
+TEST(EnclosureKernels, TheAvx2BuildGivesTheBaselineBits)
+{
+    GTEST_SKIP() << "no AVX2 build on this processor's architecture";
+}
+#endif
 }  // namespace
