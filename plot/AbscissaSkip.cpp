@@ -31,7 +31,6 @@ bool UniformBinadeOf(double x, Binade& binade)
     return x <= binade.last;
 }
 
-
 // A run of abscissae after x that can be formed without stepping: the k-th
 // after x, for 1 <= k <= last, is At(k), exactly.
 struct Run {
