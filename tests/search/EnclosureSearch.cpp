@@ -1,0 +1,228 @@
+// Searches for point tables and abscissae where the value LagrangeValue
+// returns lies farthest from the enclosure's fast value, measured in radii:
+// the cases that show whether the tests would notice a radius smaller than
+// the proven one. Seeded random starts of a few kinds of table, each climbed
+// one coordinate at a time by moves of 2^k units in the last place, kept
+// while the ratio does not drop; every other climb starts from the best case
+// so far, kicked by a few moves (an iterated local search).
+//
+//   enclosure_search SEED SECONDS [points|preset] [KIND]
+//
+// prints every new largest ratio with its case as hex-float literals, and
+// stops at once, with the case, if the exact value is ever outside the
+// radius. KIND (default: all, in turn) is one of
+//   0  two close points seen from afar (huge basis values, a small sum)
+//   1  three close points seen from afar
+//   2  2 to 8 points anywhere, the abscissa anywhere among them
+//   3  9 to 51 points anywhere
+//   4  4 to 8 close points seen from afar
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <random>
+#include <string>
+
+#include "Curves.h"
+#include "Exceptions.h"
+#include "LagrangeEnclosure.h"
+#include "PlotState.h"
+
+namespace {
+struct Case {
+    bool preset = false;
+    int count = 0;
+    double x[PointCapacity] = {};
+    double y[PointCapacity] = {};
+    double at = 0;  // the abscissa; the enclosure's range is [at, at]
+};
+
+struct Outcome {
+    double ratio = -1;  // |exact - value| / radius; -1 where nothing is proven
+    double exact = 0;
+    double value = 0;
+    double radius = 0;
+};
+
+PlotState StateOf(const Case& c)
+{
+    PlotState state;
+    InitPlotState(state, 369, 345);
+    state.PresetMode = c.preset;
+    state.PointCount = c.count;
+    for (int k = 0; k < c.count; ++k) {
+        state.PointX[k] = c.x[k];
+        state.PointY[k] = c.y[k];
+    }
+    return state;
+}
+
+Outcome Evaluate(const Case& c)
+{
+    Outcome out;
+    for (int i = 0; i < c.count; ++i) {
+        if (!std::isfinite(c.x[i]) || !std::isfinite(c.y[i]))
+            return out;
+        for (int j = 0; j < i; ++j)
+            if (c.x[i] == c.x[j])
+                return out;
+    }
+    const PlotState state = StateOf(c);
+    const LagrangeEnclosure enclosure(state, c.at, c.at);
+    if (!enclosure.Usable())
+        return out;
+    double lanes[LagrangeEnclosure::Lanes];
+    double value[LagrangeEnclosure::Lanes];
+    double radius[LagrangeEnclosure::Lanes];
+    std::fill(lanes, lanes + LagrangeEnclosure::Lanes, c.at);
+    enclosure.Enclose(lanes, value, radius);
+    try {
+        out.exact = LagrangeValue(state, c.at);
+    } catch (const Exception&) {
+        return out;
+    }
+    out.value = value[0];
+    out.radius = radius[0];
+    if (!std::isfinite(radius[0]) || !(radius[0] > 0))
+        return out;
+    const long double off = std::fabs(static_cast<long double>(out.exact) - value[0]);
+    out.ratio = static_cast<double>(off / radius[0]);
+    return out;
+}
+
+void Print(const char* what, const Case& c, const Outcome& o)
+{
+    std::printf("%s ratio %.6f mode %s count %d\n  at %a\n  x", what, o.ratio, c.preset ? "preset" : "points",
+                c.count, c.at);
+    for (int k = 0; k < c.count; ++k)
+        std::printf(" %a", c.x[k]);
+    if (!c.preset) {
+        std::printf("\n  y");
+        for (int k = 0; k < c.count; ++k)
+            std::printf(" %a", c.y[k]);
+    }
+    std::printf("\n  exact %a value %a radius %a\n", o.exact, o.value, o.radius);
+    std::fflush(stdout);
+}
+
+// A move of 2^k units in the last place, k mostly small.
+double Nudge(double v, std::mt19937_64& random)
+{
+    std::uniform_int_distribution<int> power(0, 40);
+    const int k = std::min(power(random), power(random));
+    const double ulp = std::nextafter(std::fabs(v), std::numeric_limits<double>::infinity()) - std::fabs(v);
+    const double step = std::ldexp(ulp, k) * (random() & 1 ? 1 : -1);
+    const double moved = v + step;
+    return v == 0 ? std::ldexp(step, -k) : moved;
+}
+
+Case Start(int kind, bool preset, std::mt19937_64& random)
+{
+    std::uniform_real_distribution<double> unit(-1, 1);
+    std::uniform_real_distribution<double> power(0, 1);
+    Case c;
+    c.preset = preset;
+    const auto farFrom = [&](double centre) {
+        return centre + unit(random) * std::ldexp(1.0, static_cast<int>(power(random) * 8));
+    };
+    if (kind == 0 || kind == 1 || kind == 4) {
+        std::uniform_int_distribution<int> counts(4, 8);
+        c.count = kind == 4 ? counts(random) : kind + 2;
+        const double centre = unit(random) * 4;
+        const double gap = std::ldexp(1.0, -static_cast<int>(3 + power(random) * 30));
+        const double ordinate = unit(random) * 4;
+        for (int k = 0; k < c.count; ++k) {
+            c.x[k] = centre + k * gap * (1 + 0.3 * unit(random));
+            c.y[k] = ordinate + unit(random) * gap * 8;
+        }
+        c.at = farFrom(centre);
+    } else {
+        std::uniform_int_distribution<int> counts(kind == 2 ? 2 : 9, kind == 2 ? 8 : PointCapacity);
+        c.count = counts(random);
+        const double width = std::ldexp(1.0, static_cast<int>(power(random) * 10) - 3);
+        for (int k = 0; k < c.count; ++k) {
+            c.x[k] = unit(random) * width;
+            c.y[k] = unit(random) * 4;
+        }
+        c.at = unit(random) * width * 1.2;
+    }
+    return c;
+}
+
+Case Mutate(const Case& c, std::mt19937_64& random)
+{
+    Case m = c;
+    const int coordinates = c.preset ? c.count + 1 : 2 * c.count + 1;
+    std::uniform_int_distribution<int> which(0, coordinates - 1);
+    const int k = which(random);
+    if (k == 0)
+        m.at = Nudge(m.at, random);
+    else if (k <= c.count)
+        m.x[k - 1] = Nudge(m.x[k - 1], random);
+    else
+        m.y[k - 1 - c.count] = Nudge(m.y[k - 1 - c.count], random);
+    return m;
+}
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: %s SEED SECONDS [points|preset] [KIND]\n", argv[0]);
+        return 2;
+    }
+    std::mt19937_64 random(std::strtoull(argv[1], nullptr, 10));
+    const double seconds = std::strtod(argv[2], nullptr);
+    const bool bothModes = argc < 4;
+    const bool presetOnly = argc >= 4 && std::strcmp(argv[3], "preset") == 0;
+    const int onlyKind = argc >= 5 ? std::atoi(argv[4]) : -1;
+    const auto start = std::chrono::steady_clock::now();
+    const auto elapsed = [&] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    double best = 0;
+    Case bestCase;
+    long long evaluations = 0;
+    for (long long round = 0; elapsed() < seconds; ++round) {
+        const int kind = onlyKind >= 0 ? onlyKind : static_cast<int>(round % 5);
+        const bool preset = bothModes ? (round / 5) % 2 == 1 : presetOnly;
+        Case current = Start(kind, preset, random);
+        if (best > 0 && round % 2 == 1 && onlyKind >= 0 && !bothModes) {
+            current = bestCase;
+            for (int kick = 0; kick < 3; ++kick)
+                current = Mutate(current, random);
+        }
+        Outcome now = Evaluate(current);
+        if (now.ratio < 0)
+            continue;
+        // Climb until no better case turns up for a while.
+        const int patience = 4000 + 200 * current.count;
+        // (A climb creeping up by tiny steps, or into the slow subnormal
+        // range, ends with the time.)
+        for (int idle = 0; idle < patience && (idle % 4096 != 0 || elapsed() < seconds); ++idle) {
+            const Case next = Mutate(current, random);
+            const Outcome o = Evaluate(next);
+            ++evaluations;
+            if (o.ratio > 1) {
+                Print("VIOLATION", next, o);
+                return 1;
+            }
+            if (o.ratio >= now.ratio) {
+                if (o.ratio > now.ratio)
+                    idle = 0;
+                current = next;
+                now = o;
+            }
+        }
+        if (now.ratio > best) {
+            best = now.ratio;
+            bestCase = current;
+            Print("best", current, now);
+        }
+    }
+    std::printf("largest ratio %.6f after %lld evaluations in %.0f s\n", best, evaluations, elapsed());
+    return 0;
+}
