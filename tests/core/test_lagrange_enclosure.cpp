@@ -257,6 +257,112 @@ TEST(LagrangeEnclosure, ARadiusTooSmallIsCaught)
     EXPECT_GT(check.violations, 0) << "a radius cut to a third went unnoticed (largest ratio " << check.worst << ")";
 }
 
+// The cases nearest the bound that enclosure_search (tests/search) has
+// found, each the end of a climb from random tables: a few points very close
+// together seen from some way off, where huge basis values of opposite signs
+// cancel and every rounding of both evaluations lands on the same side. The
+// enclosure's range is the abscissa alone: the range changes the radius only
+// through its term for underflow, some 2^-1070 here.
+struct NearTheBound {
+    const char* what;
+    bool presetMode;
+    double at;
+    std::vector<double> x;
+    std::vector<double> y;  // points mode only
+};
+
+const std::vector<NearTheBound>& CasesNearTheBound()
+{
+    static const std::vector<NearTheBound> cases = {
+        {"two points within 2^-25, seen from 2^0 away, points mode (|exact - value| / radius 0.52)", false, -0x1.5adc5cfc37e4fp-1,
+         {-0x1.b5ec9ad84f85fp+0, -0x1.b5ec9b692c49ep+0},
+         {-0x1.2b81bddc9b26dp-1, -0x1.2b81a6e1458b8p-1}},
+        {"three points within 2^-19, seen from 2^2 away, points mode (|exact - value| / radius 0.81)", false, 0x1.b88c675f0e003p+2,
+         {0x1.5f87a5da0118ep+1, 0x1.5f879611912efp+1, 0x1.5f879682f415dp+1},
+         {0x1.d0a764a01282fp+1, 0x1.d0b221ba7501ap+1, 0x1.d0bd98485e363p+1}},
+        {"four points within 2^6, seen from 2^1 away, points mode (|exact - value| / radius 0.56)", false, -0x1.e3d26c52042bep+3,
+         {-0x1.b856ee83f014fp+4, -0x1.146770ce7b98cp+4, 0x1.53df9e466531ep+4, 0x1.404682c730d74p+0},
+         {0x1.b0b3b625bf87ep+0, -0x1.ff84a7062e0b6p+1, 0x1.0ff55d2699a3bp-3, -0x1.51084e6c9e0ep+1}},
+        {"six points within 2^-11, seen from 2^2 away, points mode (|exact - value| / radius 0.56)", false, 0x1.12995cc1919d4p+2,
+         {-0x1.27f9824149e29p+0, -0x1.27f0ad130296ap+0, -0x1.27e79170e9416p+0, -0x1.27e7b039bb6fdp+0, -0x1.27d8dfed7cd07p+0, -0x1.27d05a33edb3p+0},
+         {0x1.a7a618b5c9212p+0, 0x1.a7cc48be918dfp+0, 0x1.a7cc0990d8c18p+0, 0x1.a7993eb5b324p+0, 0x1.a7acfa7bf3c8dp+0, 0x1.a76da1a29b8b3p+0}},
+        {"two points within 2^-12, seen from 2^4 away, preset mode (|exact - value| / radius 0.51)", true, -0x1.0042b58b9541bp+4,
+         {0x1.fa17eac42f62p-2, 0x1.fa526406e8f1fp-2},
+         {}},
+        {"three points within 2^-19, seen from 2^0 away, preset mode (|exact - value| / radius 0.76)", true, -0x1.3687181865febp-1,
+         {-0x1.a589925263466p+0, -0x1.a589aff51a6c3p+0, -0x1.a589b076d2a8ap+0},
+         {}},
+        {"four points within 2^-11, seen from 2^2 away, preset mode (|exact - value| / radius 0.59)", true, -0x1.828a29041a76ap+1,
+         {0x1.03c1dd70c4a37p+1, 0x1.03c5e1a333745p+1, 0x1.03c5e0dc130bbp+1, 0x1.03ce64548fb2cp+1},
+         {}},
+        {"eight points within 2^-10, seen from 2^2 away, preset mode (|exact - value| / radius 0.48)", true, -0x1.b333eb6a14f7p+1,
+         {0x1.edcb2a4e74561p+0, 0x1.edd4bf52d18dfp+0, 0x1.eddb4490fa238p+0, 0x1.ede3a231f4326p+0, 0x1.ede3ccfb8bfd2p+0, 0x1.edf6e7578e9a1p+0, 0x1.ee089c8db8a75p+0, 0x1.ee024c7167db1p+0},
+         {}},
+    };
+    return cases;
+}
+
+struct Enclosed {
+    double exact = 0;
+    double value = 0;
+    double radius = 0;
+    bool usable = false;
+};
+
+Enclosed EncloseCase(const NearTheBound& c, double scale)
+{
+    PlotState state = StateAt(1, c.presetMode);
+    SetPoints(state, c.x, c.presetMode ? std::vector<double>(c.x.size(), 0) : c.y);
+    Enclosed out;
+    LagrangeEnclosure enclosure(state, c.at, c.at);
+    if (!enclosure.Usable())
+        return out;
+    enclosure.ScaleRadiusForTesting(scale);
+    double lanes[LagrangeEnclosure::Lanes];
+    double value[LagrangeEnclosure::Lanes];
+    double radius[LagrangeEnclosure::Lanes];
+    std::fill(lanes, lanes + LagrangeEnclosure::Lanes, c.at);
+    enclosure.Enclose(lanes, value, radius);
+    out.exact = LagrangeValue(state, c.at);
+    out.value = value[0];
+    out.radius = radius[0];
+    out.usable = true;
+    return out;
+}
+
+bool Holds(const Enclosed& e)
+{
+    return std::fabs(static_cast<long double>(e.exact) - e.value) <= e.radius;
+}
+
+TEST(LagrangeEnclosure, HoldsTheExactValueInTheCasesNearestItsBound)
+{
+    for (const NearTheBound& c : CasesNearTheBound()) {
+        const Enclosed e = EncloseCase(c, 1.0);
+        ASSERT_TRUE(e.usable) << c.what;
+        ASSERT_TRUE(std::isfinite(e.radius)) << c.what;
+        EXPECT_TRUE(Holds(e)) << c.what << ": exact " << std::hexfloat << e.exact << ", enclosure " << e.value
+                              << " +- " << e.radius;
+    }
+}
+
+// These cases tell a radius cut to half, in either mode, and one cut to
+// four fifths (three quarters in preset mode). Should the enclosure's arithmetic change (another order of the
+// sum, other weights), these cases are no longer the worst: run
+// enclosure_search again and record what it finds.
+TEST(LagrangeEnclosure, ARadiusCutToHalfOrToFourFifthsIsCaught)
+{
+    for (auto [scale, presetMode] :
+         {std::pair{0.5, false}, std::pair{0.5, true}, std::pair{0.8, false}, std::pair{0.75, true}}) {
+        bool caught = false;
+        for (const NearTheBound& c : CasesNearTheBound())
+            if (c.presetMode == presetMode)
+                caught = caught || !Holds(EncloseCase(c, scale));
+        EXPECT_TRUE(caught) << "a radius cut to " << scale << " went unnoticed in "
+                            << (presetMode ? "preset" : "points") << " mode";
+    }
+}
+
 // Where the bound cannot be shown (a stored basis value could leave a
 // double's range, the preset function fails, the table is not one of
 // distinct finite points) the enclosure says so rather than guessing.
