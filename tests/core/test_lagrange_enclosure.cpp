@@ -249,8 +249,9 @@ TEST(LagrangeEnclosure, HoldsTheExactValueWhereverItGivesARadius)
 
 // The fixtures must tell a radius that is too small: cut to a third (below
 // the largest ratio they reach, inverted) it lets exact values out. A mere
-// halving is not caught: no fixture comes within half of the proven worst
-// case, which adds up every rounding at its largest and in the same sense.
+// halving they do not catch (no fixture comes within half of the proven
+// worst case, which adds up every rounding at its largest and in the same
+// sense): the searched cases below do.
 TEST(LagrangeEnclosure, ARadiusTooSmallIsCaught)
 {
     const Check check = CheckFixtures(1.0 / 3, true);
