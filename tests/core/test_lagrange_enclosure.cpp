@@ -17,7 +17,12 @@
 #include "Curves.h"
 #include "LagrangeEnclosure.h"
 #include "Mapping.h"
+#include "MemorySurface.h"
+#include "PlainSweep.h"
+#include "Plotting.h"
 #include "PointEntry.h"
+#include "RowFilter.h"
+#include "SweepRange.h"
 
 namespace {
 constexpr int W = 369;
@@ -361,6 +366,74 @@ TEST(LagrangeEnclosure, ARadiusCutToHalfOrToFourFifthsIsCaught)
                 caught = caught || !Holds(EncloseCase(c, scale));
         EXPECT_TRUE(caught) << "a radius cut to " << scale << " went unnoticed in "
                             << (presetMode ? "preset" : "points") << " mode";
+    }
+}
+
+// Samples of the sweep where a radius cut to half would settle the row
+// wrongly, found by enclosure_search with a zoom: the radius as proven leaves
+// the row to the exact evaluation (or settles it rightly), the halved one
+// settles it in a row where the plain sweep draws nothing in that column. At
+// these zooms every sample on the surface is in the sweep's one batch, so
+// the enclosure's range is from the first of them to the last.
+TEST(LagrangeEnclosure, AHalvedRadiusWouldDrawASampleOfTheSweepInAnotherRow)
+{
+    struct Case {
+        const char* what;
+        std::int32_t zoom;
+        bool presetMode;
+        double at;
+        std::vector<double> x;
+        std::vector<double> y;
+    } cases[] = {
+        {"3 points, zoom 100, points mode (|exact - value| / radius 0.53)", 100, false, 0x1.5eb851ea308b7p+0,
+         {-0x1.53333333d96eep+1, -0x1.4cc439ac6d47cp-1, -0x1.4cbe3ac2557c8p-1},
+         {0x1.8ed396aaf908p+25, 0x1.8ed8b7bc6248ep+25, 0x1.8ed7913bd10ecp+25}},
+        {"3 points, zoom 100, points mode (|exact - value| / radius 0.54)", 100, false, -0x1.b333333487c72p+0,
+         {-0x1.5ae147ae9ab6ep+1, -0x1.36b85021bd55fp+3, -0x1.36b84d25b027ap+3},
+         {-0x1.7291cd2144cffp+22, -0x1.729977ec29bedp+22, -0x1.729995d3b30c5p+22}},
+    };
+    constexpr TColor kBackground = 0x01000000;  // no colour of the plot has this bit
+    for (const Case& c : cases) {
+        PlotState state = StateAt(c.zoom, c.presetMode);
+        SetPoints(state, c.x, c.presetMode ? std::vector<double>(c.x.size(), 0) : c.y);
+        state.Red = 7;
+        std::vector<double> samples;
+        const SweepRange range = SweepRangeFor(c.zoom);
+        for (double x = range.start; BeforeBound(x, range.bound); x = NextAbscissa(x))
+            if (IsSurfaceColumn(state, ColumnAt(state, x)))
+                samples.push_back(x);
+        ASSERT_NE(std::find(samples.begin(), samples.end(), c.at), samples.end())
+            << c.what << ": not a sample the sweep evaluates";
+        LagrangeEnclosure enclosure(state, samples.front(), samples.back());
+        ASSERT_TRUE(enclosure.Usable()) << c.what;
+        const double exact = LagrangeValue(state, c.at);
+        const std::int64_t exactRow = RoundPixel(WorldToScreenY(state, exact));
+        const RowFilter rows(state);
+        const auto decide = [&](double scale) {
+            enclosure.ScaleRadiusForTesting(scale);
+            double lanes[LagrangeEnclosure::Lanes];
+            double value[LagrangeEnclosure::Lanes];
+            double radius[LagrangeEnclosure::Lanes];
+            std::fill(lanes, lanes + LagrangeEnclosure::Lanes, c.at);
+            enclosure.Enclose(lanes, value, radius);
+            return rows.Decide(value[0], radius[0]);
+        };
+        const RowFilter::Decision proven = decide(1.0);
+        EXPECT_TRUE(proven.verdict == RowFilter::Verdict::Undecided ||
+                    (proven.verdict == RowFilter::Verdict::Row && proven.row == exactRow))
+            << c.what << ": the proven radius settles a row the exact value does not have";
+        const RowFilter::Decision halved = decide(0.5);
+        ASSERT_EQ(halved.verdict, RowFilter::Verdict::Row) << c.what << ": the halved radius settles nothing";
+        EXPECT_NE(halved.row, exactRow) << c.what << ": the halved radius settles the right row";
+
+        MemorySurface plain(W, H, kBackground);
+        ASSERT_TRUE(PlainSweep(plain, state, Curve::Lagrange).completed) << c.what;
+        const auto column = static_cast<int>(ColumnAt(state, c.at));
+        EXPECT_EQ(plain.Pixel(column, halved.row), kBackground)
+            << c.what << ": the plain sweep draws that pixel anyway, the picture would not change";
+        MemorySurface fast(W, H, kBackground);
+        SweepCurve(fast, state, Curve::Lagrange);
+        EXPECT_EQ(fast.Pixels(), plain.Pixels()) << c.what << ": the sweep's picture is not the plain sweep's";
     }
 }
 

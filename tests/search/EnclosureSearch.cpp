@@ -6,11 +6,15 @@
 // while the ratio does not drop; every other climb starts from the best case
 // so far, kicked by a few moves (an iterated local search).
 //
-//   enclosure_search SEED SECONDS [points|preset] [KIND]
+//   enclosure_search SEED SECONDS [points|preset] [KIND] [ZOOM]
 //
 // prints every new largest ratio with its case as hex-float literals, and
 // stops at once, with the case, if the exact value is ever outside the
-// radius. KIND (default: all, in turn) is one of
+// radius. With a ZOOM the abscissa is one the sweep visits on the surface at
+// that zoom, the range the surface's, and the search stops at a case where a
+// halved radius would settle the sample's row wrongly (in points mode after
+// scaling the ordinates by a power of two, which scales value, radius and
+// exact value alike). KIND (default: all, in turn) is one of
 //   0  two close points seen from afar (huge basis values, a small sum)
 //   1  three close points seen from afar
 //   2  2 to 8 points anywhere, the abscissa anywhere among them
@@ -29,7 +33,11 @@
 #include "Curves.h"
 #include "Exceptions.h"
 #include "LagrangeEnclosure.h"
+#include "Mapping.h"
+#include "PlainSweep.h"
 #include "PlotState.h"
+#include "RowFilter.h"
+#include "SweepRange.h"
 
 namespace {
 struct Case {
@@ -37,8 +45,31 @@ struct Case {
     int count = 0;
     double x[PointCapacity] = {};
     double y[PointCapacity] = {};
-    double at = 0;  // the abscissa; the enclosure's range is [at, at]
+    double at = 0;  // the abscissa
+    int sample = 0; // its index among the sweep's, with a zoom
 };
+
+// The samples the sweep evaluates at a zoom: those on the surface's columns.
+struct SweepSamples {
+    std::int32_t zoom = 0;  // 0: any abscissa, the range [at, at]
+    std::vector<double> x;
+};
+
+SweepSamples SamplesAt(std::int32_t zoom)
+{
+    SweepSamples s;
+    s.zoom = zoom;
+    PlotState state;
+    InitPlotState(state, 369, 345);
+    state.Zoom = zoom;
+    const SweepRange range = SweepRangeFor(zoom);
+    for (double x = range.start; BeforeBound(x, range.bound); x = NextAbscissa(x))
+        if (IsSurfaceColumn(state, ColumnAt(state, x)))
+            s.x.push_back(x);
+    return s;
+}
+
+SweepSamples sweep;
 
 struct Outcome {
     double ratio = -1;  // |exact - value| / radius; -1 where nothing is proven
@@ -51,6 +82,8 @@ PlotState StateOf(const Case& c)
 {
     PlotState state;
     InitPlotState(state, 369, 345);
+    if (sweep.zoom != 0)
+        state.Zoom = sweep.zoom;
     state.PresetMode = c.preset;
     state.PointCount = c.count;
     for (int k = 0; k < c.count; ++k) {
@@ -71,7 +104,8 @@ Outcome Evaluate(const Case& c)
                 return out;
     }
     const PlotState state = StateOf(c);
-    const LagrangeEnclosure enclosure(state, c.at, c.at);
+    const LagrangeEnclosure enclosure = sweep.zoom == 0 ? LagrangeEnclosure(state, c.at, c.at)
+                                                        : LagrangeEnclosure(state, sweep.x.front(), sweep.x.back());
     if (!enclosure.Usable())
         return out;
     double lanes[LagrangeEnclosure::Lanes];
@@ -95,8 +129,8 @@ Outcome Evaluate(const Case& c)
 
 void Print(const char* what, const Case& c, const Outcome& o)
 {
-    std::printf("%s ratio %.6f mode %s count %d\n  at %a\n  x", what, o.ratio, c.preset ? "preset" : "points",
-                c.count, c.at);
+    std::printf("%s ratio %.6f mode %s count %d zoom %d\n  at %a\n  x", what, o.ratio,
+                c.preset ? "preset" : "points", c.count, sweep.zoom, c.at);
     for (int k = 0; k < c.count; ++k)
         std::printf(" %a", c.x[k]);
     if (!c.preset) {
@@ -139,6 +173,13 @@ Case Start(int kind, bool preset, std::mt19937_64& random)
             c.y[k] = ordinate + unit(random) * gap * 8;
         }
         c.at = farFrom(centre);
+        if (sweep.zoom != 0) {
+            std::uniform_int_distribution<int> samples(0, static_cast<int>(sweep.x.size()) - 1);
+            c.sample = samples(random);
+            c.at = sweep.x[c.sample];
+            for (int k = 0; k < c.count; ++k)
+                c.x[k] += c.at - std::ldexp(1.0, static_cast<int>(power(random) * 4)) - centre;
+        }
     } else {
         std::uniform_int_distribution<int> counts(kind == 2 ? 2 : 9, kind == 2 ? 8 : PointCapacity);
         c.count = counts(random);
@@ -158,13 +199,66 @@ Case Mutate(const Case& c, std::mt19937_64& random)
     const int coordinates = c.preset ? c.count + 1 : 2 * c.count + 1;
     std::uniform_int_distribution<int> which(0, coordinates - 1);
     const int k = which(random);
-    if (k == 0)
+    if (k == 0 && sweep.zoom != 0) {
+        std::uniform_int_distribution<int> power(0, 10);
+        const int step = (1 << std::min(power(random), power(random))) * (random() & 1 ? 1 : -1);
+        m.sample = std::clamp(m.sample + step, 0, static_cast<int>(sweep.x.size()) - 1);
+        m.at = sweep.x[m.sample];
+    } else if (k == 0)
         m.at = Nudge(m.at, random);
     else if (k <= c.count)
         m.x[k - 1] = Nudge(m.x[k - 1], random);
     else
         m.y[k - 1 - c.count] = Nudge(m.y[k - 1 - c.count], random);
     return m;
+}
+// With a zoom: the case, its ordinates scaled by a power of two in points
+// mode, where the radius halved settles the sample in a row (of the surface)
+// that the exact value does not have, and its row with the radius as proven,
+// which must not be wrong.
+bool Misdrawn(Case& c, Outcome& o)
+{
+    if (!c.preset && o.ratio > 0.5) {
+        int exponent = 0;
+        std::frexp(o.radius * sweep.zoom, &exponent);
+        for (int k = 0; k < c.count; ++k)
+            c.y[k] = std::ldexp(c.y[k], -exponent);
+        o = Evaluate(c);
+    }
+    if (!(o.ratio > 0.5))
+        return false;
+    const PlotState state = StateOf(c);
+    const RowFilter rows(state);
+    std::int64_t exactRow = -1;
+    try {
+        exactRow = RoundPixel(WorldToScreenY(state, o.exact));
+    } catch (const Exception&) {
+        // off the plot: no pixel
+    }
+    const RowFilter::Decision proven = rows.Decide(o.value, o.radius);
+    if (proven.verdict == RowFilter::Verdict::Row && proven.row != exactRow) {
+        Print("VIOLATION: a wrong row with the proven radius", c, o);
+        std::exit(1);
+    }
+    const RowFilter::Decision halved = rows.Decide(o.value, o.radius / 2);
+    return halved.verdict == RowFilter::Verdict::Row && halved.row != exactRow;
+}
+
+// What the climb maximises: the ratio, and with a zoom also a radius and a
+// value that make a pixel's row at that zoom (preset mode, whose ordinates
+// cannot be scaled) and a value on the surface.
+double Score(const Case& c, const Outcome& o)
+{
+    if (sweep.zoom == 0 || o.ratio < 0)
+        return o.ratio;
+    const double radius = std::fabs(o.radius * sweep.zoom);
+    double value = std::fabs(o.value * sweep.zoom);
+    double score = o.ratio;
+    if (c.preset)
+        score -= 0.1 * std::max(0.0, std::fabs(std::log2(radius / 0.75)) - 0.5);
+    else
+        value = value / radius;  // once the radius is scaled to about a pixel
+    return score - 0.05 * std::max(0.0, std::log2(value / 150));
 }
 }  // namespace
 
@@ -179,6 +273,8 @@ int main(int argc, char** argv)
     const bool bothModes = argc < 4;
     const bool presetOnly = argc >= 4 && std::strcmp(argv[3], "preset") == 0;
     const int onlyKind = argc >= 5 ? std::atoi(argv[4]) : -1;
+    if (argc >= 6)
+        sweep = SamplesAt(std::atoi(argv[5]));
     const auto start = std::chrono::steady_clock::now();
     const auto elapsed = [&] {
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -196,6 +292,7 @@ int main(int argc, char** argv)
                 current = Mutate(current, random);
         }
         Outcome now = Evaluate(current);
+        double score = Score(current, now);
         if (now.ratio < 0)
             continue;
         // Climb until no better case turns up for a while.
@@ -210,11 +307,21 @@ int main(int argc, char** argv)
                 Print("VIOLATION", next, o);
                 return 1;
             }
-            if (o.ratio >= now.ratio) {
-                if (o.ratio > now.ratio)
+            if (sweep.zoom != 0) {
+                Case shown = next;
+                Outcome scaled = o;
+                if (Misdrawn(shown, scaled)) {
+                    Print("misdrawn with the radius halved", shown, scaled);
+                    return 0;
+                }
+            }
+            const double nextScore = Score(next, o);
+            if (nextScore >= score) {
+                if (nextScore > score)
                     idle = 0;
                 current = next;
                 now = o;
+                score = nextScore;
             }
         }
         if (now.ratio > best) {
