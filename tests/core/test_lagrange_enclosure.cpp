@@ -264,9 +264,9 @@ TEST(LagrangeEnclosure, ARadiusTooSmallIsCaught)
 }
 
 // The cases nearest the bound that enclosure_search (tests/search) has
-// found, each the end of a climb from random tables: a few points very close
-// together seen from some way off, where huge basis values of opposite signs
-// cancel and every rounding of both evaluations lands on the same side. The
+// found, each the end of a climb from random tables: mostly a few points very
+// close together seen from some way off, where huge basis values of opposite
+// signs cancel, and the roundings of both evaluations line up. The
 // enclosure's range is the abscissa alone: the range changes the radius only
 // through its term for underflow, some 2^-1070 here.
 struct NearTheBound {
@@ -280,29 +280,40 @@ struct NearTheBound {
 const std::vector<NearTheBound>& CasesNearTheBound()
 {
     static const std::vector<NearTheBound> cases = {
-        {"two points within 2^-25, seen from 2^0 away, points mode (|exact - value| / radius 0.52)", false, -0x1.5adc5cfc37e4fp-1,
+        {"two points within 2^-25, seen from 2^0 away, points mode (|exact - value| / radius 0.52)",
+         false, -0x1.5adc5cfc37e4fp-1,
          {-0x1.b5ec9ad84f85fp+0, -0x1.b5ec9b692c49ep+0},
          {-0x1.2b81bddc9b26dp-1, -0x1.2b81a6e1458b8p-1}},
-        {"three points within 2^-19, seen from 2^2 away, points mode (|exact - value| / radius 0.81)", false, 0x1.b88c675f0e003p+2,
+        {"three points within 2^-19, seen from 2^2 away, points mode (|exact - value| / radius 0.81)",
+         false, 0x1.b88c675f0e003p+2,
          {0x1.5f87a5da0118ep+1, 0x1.5f879611912efp+1, 0x1.5f879682f415dp+1},
          {0x1.d0a764a01282fp+1, 0x1.d0b221ba7501ap+1, 0x1.d0bd98485e363p+1}},
-        {"four points within 2^6, seen from 2^1 away, points mode (|exact - value| / radius 0.56)", false, -0x1.e3d26c52042bep+3,
+        {"four points within 2^6, seen from 2^1 away, points mode (|exact - value| / radius 0.56)",
+         false, -0x1.e3d26c52042bep+3,
          {-0x1.b856ee83f014fp+4, -0x1.146770ce7b98cp+4, 0x1.53df9e466531ep+4, 0x1.404682c730d74p+0},
          {0x1.b0b3b625bf87ep+0, -0x1.ff84a7062e0b6p+1, 0x1.0ff55d2699a3bp-3, -0x1.51084e6c9e0ep+1}},
-        {"six points within 2^-11, seen from 2^2 away, points mode (|exact - value| / radius 0.56)", false, 0x1.12995cc1919d4p+2,
-         {-0x1.27f9824149e29p+0, -0x1.27f0ad130296ap+0, -0x1.27e79170e9416p+0, -0x1.27e7b039bb6fdp+0, -0x1.27d8dfed7cd07p+0, -0x1.27d05a33edb3p+0},
-         {0x1.a7a618b5c9212p+0, 0x1.a7cc48be918dfp+0, 0x1.a7cc0990d8c18p+0, 0x1.a7993eb5b324p+0, 0x1.a7acfa7bf3c8dp+0, 0x1.a76da1a29b8b3p+0}},
-        {"two points within 2^-12, seen from 2^4 away, preset mode (|exact - value| / radius 0.51)", true, -0x1.0042b58b9541bp+4,
+        {"six points within 2^-11, seen from 2^2 away, points mode (|exact - value| / radius 0.56)",
+         false, 0x1.12995cc1919d4p+2,
+         {-0x1.27f9824149e29p+0, -0x1.27f0ad130296ap+0, -0x1.27e79170e9416p+0, -0x1.27e7b039bb6fdp+0,
+          -0x1.27d8dfed7cd07p+0, -0x1.27d05a33edb3p+0},
+         {0x1.a7a618b5c9212p+0, 0x1.a7cc48be918dfp+0, 0x1.a7cc0990d8c18p+0, 0x1.a7993eb5b324p+0, 0x1.a7acfa7bf3c8dp+0,
+          0x1.a76da1a29b8b3p+0}},
+        {"two points within 2^-12, seen from 2^4 away, preset mode (|exact - value| / radius 0.51)",
+         true, -0x1.0042b58b9541bp+4,
          {0x1.fa17eac42f62p-2, 0x1.fa526406e8f1fp-2},
          {}},
-        {"three points within 2^-19, seen from 2^0 away, preset mode (|exact - value| / radius 0.76)", true, -0x1.3687181865febp-1,
+        {"three points within 2^-19, seen from 2^0 away, preset mode (|exact - value| / radius 0.76)",
+         true, -0x1.3687181865febp-1,
          {-0x1.a589925263466p+0, -0x1.a589aff51a6c3p+0, -0x1.a589b076d2a8ap+0},
          {}},
-        {"four points within 2^-11, seen from 2^2 away, preset mode (|exact - value| / radius 0.59)", true, -0x1.828a29041a76ap+1,
+        {"four points within 2^-11, seen from 2^2 away, preset mode (|exact - value| / radius 0.59)",
+         true, -0x1.828a29041a76ap+1,
          {0x1.03c1dd70c4a37p+1, 0x1.03c5e1a333745p+1, 0x1.03c5e0dc130bbp+1, 0x1.03ce64548fb2cp+1},
          {}},
-        {"eight points within 2^-10, seen from 2^2 away, preset mode (|exact - value| / radius 0.48)", true, -0x1.b333eb6a14f7p+1,
-         {0x1.edcb2a4e74561p+0, 0x1.edd4bf52d18dfp+0, 0x1.eddb4490fa238p+0, 0x1.ede3a231f4326p+0, 0x1.ede3ccfb8bfd2p+0, 0x1.edf6e7578e9a1p+0, 0x1.ee089c8db8a75p+0, 0x1.ee024c7167db1p+0},
+        {"eight points within 2^-10, seen from 2^2 away, preset mode (|exact - value| / radius 0.48)",
+         true, -0x1.b333eb6a14f7p+1,
+         {0x1.edcb2a4e74561p+0, 0x1.edd4bf52d18dfp+0, 0x1.eddb4490fa238p+0, 0x1.ede3a231f4326p+0,
+          0x1.ede3ccfb8bfd2p+0, 0x1.edf6e7578e9a1p+0, 0x1.ee089c8db8a75p+0, 0x1.ee024c7167db1p+0},
          {}},
     };
     return cases;
@@ -353,9 +364,9 @@ TEST(LagrangeEnclosure, HoldsTheExactValueInTheCasesNearestItsBound)
 }
 
 // These cases tell a radius cut to half, in either mode, and one cut to
-// four fifths (three quarters in preset mode). Should the enclosure's arithmetic change (another order of the
-// sum, other weights), these cases are no longer the worst: run
-// enclosure_search again and record what it finds.
+// four fifths (three quarters in preset mode). Should the enclosure's
+// arithmetic change (another order of the sum, other weights), they are no
+// longer the worst: run enclosure_search again and record what it finds.
 TEST(LagrangeEnclosure, ARadiusCutToHalfOrToFourFifthsIsCaught)
 {
     for (auto [scale, presetMode] :
@@ -385,10 +396,16 @@ TEST(LagrangeEnclosure, AHalvedRadiusWouldDrawASampleOfTheSweepInAnotherRow)
         std::vector<double> x;
         std::vector<double> y;
     } cases[] = {
-        {"3 points, zoom 100, points mode (|exact - value| / radius 0.53)", 100, false, 0x1.5eb851ea308b7p+0,
+        {"three points, zoom 100, preset mode (|exact - value| / radius 0.57)", 100, true, 0x1.051eb85096f1cp+0,
+         {-0x1.1851e84a8e1fcp+1, -0x1.061475ed6e0d8p+3, -0x1.061475ed6deffp+3},
+         {}},
+        {"three points, zoom 50, preset mode (|exact - value| / radius 0.53)", 50, true, 0x1.c3d70a3d4355bp+1,
+         {-0x1.f5b7019803915p-2, 0x1.828f683f252fdp+0, 0x1.828f683f25a7fp+0},
+         {}},
+        {"three points, zoom 100, points mode (|exact - value| / radius 0.53)", 100, false, 0x1.5eb851ea308b7p+0,
          {-0x1.53333333d96eep+1, -0x1.4cc439ac6d47cp-1, -0x1.4cbe3ac2557c8p-1},
          {0x1.8ed396aaf908p+25, 0x1.8ed8b7bc6248ep+25, 0x1.8ed7913bd10ecp+25}},
-        {"3 points, zoom 100, points mode (|exact - value| / radius 0.54)", 100, false, -0x1.b333333487c72p+0,
+        {"three points, zoom 100, points mode (|exact - value| / radius 0.54)", 100, false, -0x1.b333333487c72p+0,
          {-0x1.5ae147ae9ab6ep+1, -0x1.36b85021bd55fp+3, -0x1.36b84d25b027ap+3},
          {-0x1.7291cd2144cffp+22, -0x1.729977ec29bedp+22, -0x1.729995d3b30c5p+22}},
     };

@@ -255,10 +255,10 @@ double Score(const Case& c, const Outcome& o)
     double value = std::fabs(o.value * sweep.zoom);
     double score = o.ratio;
     if (c.preset)
-        score -= 0.1 * std::max(0.0, std::fabs(std::log2(radius / 0.75)) - 0.5);
+        score -= 0.3 * std::max(0.0, std::fabs(std::log2(radius / 0.75)) - 0.5);
     else
         value = value / radius;  // once the radius is scaled to about a pixel
-    return score - 0.05 * std::max(0.0, std::log2(value / 150));
+    return score - 0.2 * std::max(0.0, std::log2(value / 150));
 }
 }  // namespace
 
