@@ -299,7 +299,8 @@ int main(int argc, char** argv)
         const int patience = 4000 + 200 * current.count;
         // (A climb creeping up by tiny steps, or into the slow subnormal
         // range, ends with the time.)
-        for (int idle = 0; idle < patience && (idle % 4096 != 0 || elapsed() < seconds); ++idle) {
+        for (long long idle = 0, step = 1; idle < patience && (step % 4096 != 0 || elapsed() < seconds);
+             ++idle, ++step) {
             const Case next = Mutate(current, random);
             const Outcome o = Evaluate(next);
             ++evaluations;
