@@ -154,10 +154,9 @@ void Run(const ChainInput& input, double (*basis)[ChainLanes])
                     covered[i][h][k] = LargeEnough(value) ? -1 : 0;
                 }
         };
-        for (int i = 0; i < j; ++i)
-            step(i);
-        for (int i = j + 1; i < n; ++i)
-            step(i);
+        for (int i = 0; i < n; ++i)
+            if (i != j && (input.stepped == nullptr || input.stepped[i]))
+                step(i);
     }
 }
 

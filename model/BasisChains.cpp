@@ -142,10 +142,9 @@ void RunBasisChainsInExtended(const ChainInput& input, double (*basis)[ChainLane
             b[2] = RoundToDouble((d2 * b[2]) / denominator);
             b[3] = RoundToDouble((d3 * b[3]) / denominator);
         };
-        for (int i = 0; i < j; ++i)
-            factor(i);
-        for (int i = j + 1; i < n; ++i)
-            factor(i);
+        for (int i = 0; i < n; ++i)
+            if (i != j && (input.stepped == nullptr || input.stepped[i]))
+                factor(i);
     }
 }
 

@@ -44,6 +44,7 @@ struct ChainInput {
     const ChainDifferences* differences = nullptr;   // [j]; only for the double-double step
     const double* abscissae = nullptr;               // x, [lane]
     const double* points = nullptr;                  // x_j, [j]
+    const bool* stepped = nullptr;                   // [i]: the chains to step; all where null
 };
 
 ChainDenominator MakeChainDenominator(Extended denominator);
@@ -54,7 +55,8 @@ void SetChainDifference(ChainDifferences& differences, int k, double x, double p
 // forms of the input are read, and the others need not be made).
 bool BasisChainsInDoubleDouble();
 
-// basis[i][k] = the product chain of LagrangeValue for basis i at lane k, from
+// basis[i][k] = the product chain of LagrangeValue for basis i at lane k (for
+// the chains input.stepped names; the others are left as they are), from
 // the values basis[i][k] holds (1 at the start), factors taken in increasing
 // j as LagrangeValue takes them. Unchecked like the rest of FiniteValues: a
 // value beyond a double's range becomes an infinity.

@@ -1,5 +1,6 @@
 #include "PreparedLagrange.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -33,6 +34,38 @@ PreparedLagrange::PreparedLagrange(const PlotState& state) : count_(state.PointC
     for (std::size_t k = 0; k < n * n; ++k)
         chainDenominators_[k] = MakeChainDenominator(denominators_[k]);
     usable_ = true;
+
+    // A factor (x - x_j) / (x_i - x_j) lies between min|x - x_j| / widest and
+    // max|x - x_j| / closest; n - 1 of them between 2^-900 and 2^900 where
+    // min|x - x_j| >= nearest_ and max|x - x_j| <= farthest_ (twice as
+    // strict as that, for the roundings). The bracket's estimates use the
+    // reciprocals of the denominators, which must be there.
+    if (n < 2)
+        return;
+    double widest = 0;
+    double closest = std::numeric_limits<double>::infinity();
+    for (std::size_t j = 0; j < n; ++j)
+        for (std::size_t i = 0; i < n; ++i) {
+            if (i == j)
+                continue;
+            const ChainDenominator& d = chainDenominators_[j * n + i];
+            if (std::isnan(d.reciprocal))
+                return;
+            widest = std::max(widest, std::fabs(d.high));
+            closest = std::min(closest, std::fabs(d.high));
+        }
+    weights_.resize(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        Extended product = 1;
+        for (std::size_t j = 0; j < n; ++j)
+            if (j != i)
+                product = product * denominators_[j * n + i];
+        weights_[i] = Extended(1) / product;
+    }
+    const double spread = std::exp2(900.0 / static_cast<double>(n - 1));
+    nearest_ = 2 * widest / spread;
+    farthest_ = closest * spread / 2;
+    bracketable_ = std::isfinite(nearest_) && std::isfinite(farthest_) && nearest_ > 0;
 }
 
 long long PreparedLagrange::StepsPerValue() const
@@ -53,25 +86,9 @@ void PreparedLagrange::FiniteValues(const double* x, double* y) const
             y[k] = kLeftToLagrangeValue;
         return;
     }
-    const int n = count_;
-    // The factors x - PointX[j] of every lane, once for all chains.
-    ChainDifferences differences[PointCapacity];
-    if (BasisChainsInDoubleDouble())
-        for (int j = 0; j < n; ++j)
-            for (int k = 0; k < Lanes; ++k)
-                SetChainDifference(differences[j], k, x[k], abscissae_[j]);
     double basis[PointCapacity][Lanes];
-    for (int i = 0; i < n; ++i)
-        for (int k = 0; k < Lanes; ++k)
-            basis[i][k] = 1.0;
-    ChainInput input;
-    input.count = n;
-    input.denominators = chainDenominators_.data();
-    input.exactDenominators = denominators_.data();
-    input.differences = differences;
-    input.abscissae = x;
-    input.points = abscissae_.data();
-    RunBasisChains(input, basis);
+    StepChains(x, nullptr, basis);
+    const int n = count_;
     double sum[Lanes];
     for (int k = 0; k < Lanes; ++k)
         sum[k] = 0.0;
@@ -82,4 +99,128 @@ void PreparedLagrange::FiniteValues(const double* x, double* y) const
     }
     for (int k = 0; k < Lanes; ++k)
         y[k] = std::isfinite(sum[k]) ? sum[k] : kLeftToLagrangeValue;
+}
+
+void PreparedLagrange::StepChains(const double* x, const bool* stepped, double (*basis)[Lanes]) const
+{
+    const int n = count_;
+    // The factors x - PointX[j] of every lane, once for all chains.
+    ChainDifferences differences[PointCapacity];
+    if (BasisChainsInDoubleDouble())
+        for (int j = 0; j < n; ++j)
+            for (int k = 0; k < Lanes; ++k)
+                SetChainDifference(differences[j], k, x[k], abscissae_[j]);
+    for (int i = 0; i < n; ++i)
+        for (int k = 0; k < Lanes; ++k)
+            basis[i][k] = 1.0;
+    ChainInput input;
+    input.count = n;
+    input.denominators = chainDenominators_.data();
+    input.exactDenominators = denominators_.data();
+    input.differences = differences;
+    input.abscissae = x;
+    input.points = abscissae_.data();
+    input.stepped = stepped;
+    RunBasisChains(input, basis);
+}
+
+bool PreparedLagrange::BracketPays()
+{
+#if defined(EXTENDED_IN_SOFTWARE)
+    return false;
+#else
+    return true;
+#endif
+}
+
+void PreparedLagrange::Bracket(const double* x, double tolerance, double* lo, double* hi) const
+{
+    constexpr double kUnknown = std::numeric_limits<double>::quiet_NaN();
+    for (int k = 0; k < Lanes; ++k)
+        lo[k] = hi[k] = kUnknown;
+    if (!usable_ || !bracketable_)
+        return;
+    const int n = count_;
+    constexpr double u = 0x1p-53;
+    // A chain's value lies within a factor 1 +- tau of its estimate, and the
+    // ends of that interval are formed within a factor 1 +- widen.
+    const double tau = ((n - 1) * 1.01 + 2) * u;
+    const double widen = tau + 3 * u;
+
+    bool lane[Lanes];
+    bool any = false;
+    for (int k = 0; k < Lanes; ++k) {
+        double nearest = std::numeric_limits<double>::infinity();
+        double farthest = 0;
+        for (int j = 0; j < n; ++j) {
+            const double d = std::fabs(x[k] - abscissae_[j]);
+            nearest = std::min(nearest, d);
+            farthest = std::max(farthest, d);
+        }
+        lane[k] = nearest >= nearest_ && farthest <= farthest_;
+        any = any || lane[k];
+    }
+    if (!any)
+        return;
+
+    // The estimates, in Extended: l_i(x) = W_i * prod_{j != i} (x - x_j),
+    // from the products before and after i.
+    // (Lane by lane inside, so that the lanes' products overlap.)
+    double estimate[PointCapacity][Lanes];
+    Extended before[PointCapacity + 1][Lanes];
+    Extended difference[PointCapacity][Lanes];
+    for (int k = 0; k < Lanes; ++k)
+        before[0][k] = 1;
+    for (int j = 0; j < n; ++j)
+        for (int k = 0; k < Lanes; ++k) {
+            difference[j][k] = Extended(x[k]) - abscissae_[j];
+            before[j + 1][k] = before[j][k] * difference[j][k];
+        }
+    Extended after[Lanes];
+    for (int k = 0; k < Lanes; ++k)
+        after[k] = 1;
+    for (int i = n - 1; i >= 0; --i)
+        for (int k = 0; k < Lanes; ++k) {
+            estimate[i][k] = RoundToDouble(weights_[i] * before[i][k] * after[k]);
+            after[k] = after[k] * difference[i][k];
+        }
+
+    // The chains known too coarsely are stepped exactly.
+    bool stepped[PointCapacity] = {};
+    for (int i = 0; i < n; ++i) {
+        stepped[i] = false;
+        for (int k = 0; k < Lanes; ++k)
+            if (lane[k] && 2 * widen * std::fabs(ordinates_[i] * estimate[i][k]) > tolerance)
+                stepped[i] = true;
+    }
+    double basis[PointCapacity][Lanes];
+    StepChains(x, stepped, basis);
+
+    // The sum at both ends: each step is monotone in the chain's value (for
+    // its ordinate's sign) and in the sum before. (Lane by lane inside, so
+    // that the lanes' sums overlap.)
+    double low[Lanes];
+    double high[Lanes];
+    for (int k = 0; k < Lanes; ++k)
+        low[k] = high[k] = 0.0;
+    for (int i = 0; i < n; ++i) {
+        const Extended ordinate = ordinates_[i];
+        const bool rising = ordinates_[i] >= 0;
+        for (int k = 0; k < Lanes; ++k) {
+            double a = basis[i][k];
+            double b = a;
+            if (!stepped[i]) {
+                const double e = estimate[i][k];
+                a = e * (e > 0 ? 1 - widen : 1 + widen);
+                b = e * (e > 0 ? 1 + widen : 1 - widen);
+            }
+            low[k] = RoundToDouble(ordinate * (rising ? a : b) + low[k]);
+            high[k] = RoundToDouble(ordinate * (rising ? b : a) + high[k]);
+        }
+    }
+    for (int k = 0; k < Lanes; ++k)
+        if (lane[k] && std::isfinite(low[k]) && std::isfinite(high[k])) {
+            lo[k] = low[k];
+            hi[k] = high[k];
+        }
 }

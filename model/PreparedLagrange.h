@@ -29,14 +29,36 @@ public:
     // else or raises, so that LagrangeValue must be asked for that abscissa.
     void FiniteValues(const double* x, double* y) const;
 
+    // For the Lanes abscissae x[0..Lanes): [lo[k], hi[k]] holds the value
+    // LagrangeValue(state, x[k]), which then raises nothing; NaN for both
+    // where that is not proven. Only the basis chains whose product with its
+    // ordinate is known to within `tolerance` too coarsely are stepped
+    // exactly; the others enter the sum as intervals around a plain double
+    // product. The proof is docs/lagrange-bracket.md.
+    void Bracket(const double* x, double tolerance, double* lo, double* hi) const;
+
+    // Whether Bracket pays before FiniteValues here: with Extended in
+    // software its second sum costs more than the chains it saves.
+    static bool BracketPays();
+
     // Basis steps per abscissa, for weighing the work of a sweep.
     long long StepsPerValue() const;
 
 private:
+    // basis[i][k] = the basis chain i at x[k], for the chains `stepped` names
+    // (all where it is null).
+    void StepChains(const double* x, const bool* stepped, double (*basis)[Lanes]) const;
+
     int count_ = 0;
     bool usable_ = false;  // false: FiniteValues answers NaN throughout
     std::vector<double> abscissae_;
     std::vector<double> ordinates_;
     std::vector<Extended> denominators_;  // [j * count_ + i] = PointX[i] - PointX[j]
     std::vector<ChainDenominator> chainDenominators_;  // the same, in the chain step's forms
+    // Bracket's bounds on |x - PointX[j]|, within which no partial product
+    // of a chain leaves [2^-900, 2^900]; false where it cannot be used.
+    bool bracketable_ = false;
+    double nearest_ = 0;
+    double farthest_ = 0;
+    std::vector<Extended> weights_;  // 1 / prod_{j != i} (PointX[i] - PointX[j]), in Extended
 };
