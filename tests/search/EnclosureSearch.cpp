@@ -3,8 +3,9 @@
 // the cases that show whether the tests would notice a radius smaller than
 // the proven one. Seeded random starts of a few kinds of table, each climbed
 // one coordinate at a time by moves of 2^k units in the last place, kept
-// while the ratio does not drop; every other climb starts from the best case
-// so far, kicked by a few moves (an iterated local search).
+// while the ratio does not drop; with one KIND and mode given, every other
+// climb starts from the best case so far, kicked by a few moves (an iterated
+// local search).
 //
 //   enclosure_search SEED SECONDS [points|preset] [KIND] [ZOOM]
 //
