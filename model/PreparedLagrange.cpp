@@ -30,9 +30,17 @@ PreparedLagrange::PreparedLagrange(const PlotState& state) : count_(state.PointC
                 return;
             denominators_[j * n + i] = denominator;
         }
+    // x_j - x_i is exactly -(x_i - x_j) in every rounding to nearest, and so
+    // is each of its forms: half of them are the other half negated.
     chainDenominators_.resize(n * n);
-    for (std::size_t k = 0; k < n * n; ++k)
-        chainDenominators_[k] = MakeChainDenominator(denominators_[k]);
+    for (std::size_t j = 0; j < n; ++j) {
+        chainDenominators_[j * n + j] = MakeChainDenominator(Extended(0));  // never stepped
+        for (std::size_t i = j + 1; i < n; ++i) {
+            const ChainDenominator d = MakeChainDenominator(denominators_[j * n + i]);
+            chainDenominators_[j * n + i] = d;
+            chainDenominators_[i * n + j] = {-d.high, -d.low, -d.reciprocal, -d.highUpper, -d.highLower};
+        }
+    }
     usable_ = true;
 
     // A factor (x - x_j) / (x_i - x_j) lies between min|x - x_j| / widest and
