@@ -171,27 +171,22 @@ void PreparedLagrange::Bracket(const double* x, double tolerance, double* lo, do
     if (!any)
         return;
 
-    // The estimates, in Extended: l_i(x) = W_i * prod_{j != i} (x - x_j),
-    // from the products before and after i.
-    // (Lane by lane inside, so that the lanes' products overlap.)
+    // The estimates, in Extended: l_i(x) = W_i * A / (x - x_i), with A the
+    // product of every x - x_j. (Lane by lane inside, so that the lanes'
+    // operations overlap.)
     double estimate[PointCapacity][Lanes];
-    Extended before[PointCapacity + 1][Lanes];
     Extended difference[PointCapacity][Lanes];
+    Extended product[Lanes];
     for (int k = 0; k < Lanes; ++k)
-        before[0][k] = 1;
+        product[k] = 1;
     for (int j = 0; j < n; ++j)
         for (int k = 0; k < Lanes; ++k) {
             difference[j][k] = Extended(x[k]) - abscissae_[j];
-            before[j + 1][k] = before[j][k] * difference[j][k];
+            product[k] = product[k] * difference[j][k];
         }
-    Extended after[Lanes];
-    for (int k = 0; k < Lanes; ++k)
-        after[k] = 1;
-    for (int i = n - 1; i >= 0; --i)
-        for (int k = 0; k < Lanes; ++k) {
-            estimate[i][k] = RoundToDouble(weights_[i] * before[i][k] * after[k]);
-            after[k] = after[k] * difference[i][k];
-        }
+    for (int i = 0; i < n; ++i)
+        for (int k = 0; k < Lanes; ++k)
+            estimate[i][k] = RoundToDouble((weights_[i] * product[k]) / difference[i][k]);
 
     // The chains known too coarsely are stepped exactly.
     bool stepped[PointCapacity] = {};
