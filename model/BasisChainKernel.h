@@ -12,6 +12,7 @@
 // them, which is what -Wpsabi warns of; nothing here crosses a file.
 #include <cstdint>
 #include <cstring>
+#include <limits>
 
 #include "BasisChains.h"
 
@@ -81,12 +82,10 @@ void Run(const ChainInput& input, double (*basis)[ChainLanes])
     using Mask = typename Lanes<W>::Mask;
 
     const int n = input.count;
-    // Lanes whose chain value is at least kSmallest in magnitude; a step
-    // done in Extended can go below, and its chain then stays in Extended.
-    Mask covered[PointCapacity][Parts];
-    for (int i = 0; i < n; ++i)
-        for (int h = 0; h < Parts; ++h)
-            covered[i][h] = Mask{} - 1;
+    // A step done in Extended can give a value below kSmallest in magnitude,
+    // and its chain then stays in Extended: the value is kept here, and the
+    // chain holds a NaN, which every step in double-double refuses.
+    double inExtended[PointCapacity][ChainLanes];
 
     for (int j = 0; j < n; ++j) {
         const ChainDifferences& d = input.differences[j];
@@ -132,8 +131,7 @@ void Run(const ChainInput& input, double (*basis)[ChainLanes])
             for (int h = 0; h < Parts; ++h)
                 w[h] = size[h] * kWindow;
             for (int h = 0; h < Parts; ++h)
-                ok[h] = (s[h] + (e[h] + w[h]) == s[h]) & (s[h] + (e[h] - w[h]) == s[h]) & (size[h] >= kSmallest) &
-                        covered[i][h];
+                ok[h] = (s[h] + (e[h] + w[h]) == s[h]) & (s[h] + (e[h] - w[h]) == s[h]) & (size[h] >= kSmallest);
             for (int h = 0; h < Parts; ++h)
                 Store(basis[i] + h * W, s[h]);
             Mask proven = ok[0];
@@ -148,16 +146,21 @@ void Run(const ChainInput& input, double (*basis)[ChainLanes])
                 for (int k = 0; k < W; ++k) {
                     if (ok[h][k])
                         continue;
-                    const double value =
-                        ExactChainStep(input.abscissae[h * W + k], input.points[j], before[h][k], exactDenominator);
-                    basis[i][h * W + k] = value;
-                    covered[i][h][k] = LargeEnough(value) ? -1 : 0;
+                    const double b = before[h][k] == before[h][k] ? before[h][k] : inExtended[i][h * W + k];
+                    const double value = ExactChainStep(input.abscissae[h * W + k], input.points[j], b, exactDenominator);
+                    const bool large = LargeEnough(value);
+                    basis[i][h * W + k] = large ? value : std::numeric_limits<double>::quiet_NaN();
+                    inExtended[i][h * W + k] = value;
                 }
         };
         for (int i = 0; i < n; ++i)
             if (i != j && (input.stepped == nullptr || input.stepped[i]))
                 step(i);
     }
+    for (int i = 0; i < n; ++i)
+        for (int k = 0; k < ChainLanes; ++k)
+            if (basis[i][k] != basis[i][k])
+                basis[i][k] = inExtended[i][k];
 }
 
 }  // namespace basis_chain_kernel
