@@ -70,7 +70,7 @@ inline void Store(double* p, const Vector& v)
     std::memcpy(p, &v, sizeof v);
 }
 
-// Products: Width, ProductLow, Residual, MinusProduct, AllLanes (see the
+// Products: Width, ProductLow, QuotientLow, AllLanes (see the
 // two files).
 template <class Products>
 void Run(const ChainInput& input, double (*basis)[ChainLanes])
@@ -103,7 +103,7 @@ void Run(const ChainInput& input, double (*basis)[ChainLanes])
             const Vector rh = Vector{} + den.reciprocal;
             // Statement by statement over the parts, so that their
             // operations interleave and hide each other's latency.
-            Vector before[Parts], ph[Parts], pl[Parts], q1[Parts], r[Parts], q2[Parts], s[Parts], e[Parts],
+            Vector before[Parts], ph[Parts], pl[Parts], q1[Parts], q2[Parts], s[Parts], e[Parts],
                 size[Parts], w[Parts];
             Mask ok[Parts];
             for (int h = 0; h < Parts; ++h)
@@ -113,14 +113,11 @@ void Run(const ChainInput& input, double (*basis)[ChainLanes])
                 ph[h] = dh[h] * before[h];
             for (int h = 0; h < Parts; ++h)
                 pl[h] = Products::ProductLow(dh[h], dhUpper[h], dhLower[h], dl[h], before[h], ph[h]);
-            // q = p / D = q1 + q2, from the residual p - q1 * D
+            // q = p / D = q1 + q2, with the reciprocal of D in double-double
             for (int h = 0; h < Parts; ++h)
                 q1[h] = ph[h] * rh;
             for (int h = 0; h < Parts; ++h)
-                r[h] = Products::Residual(ph[h], q1[h], den.high, den.highUpper, den.highLower) +
-                       Products::MinusProduct(pl[h], q1[h], den.low);
-            for (int h = 0; h < Parts; ++h)
-                q2[h] = r[h] * rh;
+                q2[h] = Products::QuotientLow(ph[h], pl[h], q1[h], den);
             for (int h = 0; h < Parts; ++h)
                 s[h] = q1[h] + q2[h];
             for (int h = 0; h < Parts; ++h)

@@ -44,14 +44,14 @@ struct SplitProducts {
     {
         return ProductError(a, aUpper, aLower, b, product) + al * b;
     }
-    // p - q * d, with q * d exact and one rounding at the end.
-    static Vector Residual(const Vector& p, const Vector& q, double d, double dUpper, double dLower)
+    // The low part of p / D = (ph + pl) / D beside q1 = ph * r rounded,
+    // with 1 / D = r + rl: the error of q1 exactly, then ph * rl and pl * r.
+    static Vector QuotientLow(const Vector& ph, const Vector& pl, const Vector& q1, const ChainDenominator& d)
     {
-        const Vector t = q * d;
-        const Vector error = ProductError(Vector{} + d, Vector{} + dUpper, Vector{} + dLower, q, t);
-        return (p - t) - error;
+        const Vector r = Vector{} + d.reciprocal;
+        const Vector error = ProductError(r, Vector{} + d.reciprocalUpper, Vector{} + d.reciprocalLower, ph, q1);
+        return pl * r + (ph * d.reciprocalLow + error);
     }
-    static Vector MinusProduct(const Vector& p, const Vector& q, double d) { return p - q * d; }
     static bool AllLanes(const Mask& m) { return (m[0] & m[1]) != 0; }
 };
 }  // namespace
@@ -86,10 +86,14 @@ ChainDenominator MakeChainDenominator(Extended denominator)
         return d;
     }
     d.high = f.high;
-    d.low = f.low;
     d.reciprocal = 1.0 / f.high;
-    d.highUpper = f.upper;
-    d.highLower = f.lower;
+    // 1 - reciprocal * high is a double (the reciprocal being the nearest
+    // one), so the fused multiply-add forms it exactly.
+    const double rest = std::fma(-d.reciprocal, f.high, 1.0) - d.reciprocal * f.low;
+    d.reciprocalLow = rest * d.reciprocal;
+    const double c = d.reciprocal * kSplitter;
+    d.reciprocalUpper = c - (c - d.reciprocal);
+    d.reciprocalLower = d.reciprocal - d.reciprocalUpper;
     return d;
 }
 

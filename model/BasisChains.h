@@ -18,17 +18,18 @@
 // How many abscissae run side by side.
 constexpr int ChainLanes = 4;
 
-// A denominator x_i - x_j (in Extended) in the forms the step uses.
+// A denominator D = x_i - x_j (in Extended) in the forms the step uses: its
+// reciprocal as a double-double, good to about 2^-103.
 struct ChainDenominator {
-    double high = 0;        // its nearest double
-    double low = 0;         // the rest, exactly
-    double reciprocal = 0;  // the nearest double to 1 / high; NaN where the step is not covered
-    double highUpper = 0;   // high split into two halves of at most 26 bits
-    double highLower = 0;
+    double high = 0;            // the nearest double to D
+    double reciprocal = 0;      // the nearest double to 1 / high; NaN where the step is not covered
+    double reciprocalLow = 0;   // 1 / D - reciprocal, nearly
+    double reciprocalUpper = 0;  // reciprocal split into two halves of at most 26 bits
+    double reciprocalLower = 0;
 };
 
 // x - x_j for each lane, exactly, as the nearest double and the rest; high
-// split as in ChainDenominator. (Extended rounds the difference; the step's
+// split into two halves of at most 26 bits. (Extended rounds the difference; the step's
 // proof allows for that rounding.)
 struct ChainDifferences {
     double high[ChainLanes];  // NaN where the step is not covered

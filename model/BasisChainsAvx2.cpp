@@ -17,15 +17,14 @@ struct FusedProducts {
     {
         return _mm256_fmadd_pd(al, b, _mm256_fmsub_pd(a, b, product));
     }
-    // p - q * d rounded once.
-    static Vector Residual(const Vector& p, const Vector& q, double d, double, double)
+    // The low part of p / D = (ph + pl) / D beside q1 = ph * r rounded,
+    // with 1 / D = r + rl: the error of q1 exactly, then ph * rl and pl * r,
+    // each in one rounding.
+    static Vector QuotientLow(const Vector& ph, const Vector& pl, const Vector& q1, const ChainDenominator& d)
     {
-        return _mm256_fnmadd_pd(q, _mm256_set1_pd(d), p);
-    }
-    // p - q * d rounded once.
-    static Vector MinusProduct(const Vector& p, const Vector& q, double d)
-    {
-        return _mm256_fnmadd_pd(q, _mm256_set1_pd(d), p);
+        const Vector r = _mm256_set1_pd(d.reciprocal);
+        const Vector error = _mm256_fmsub_pd(ph, r, q1);
+        return _mm256_fmadd_pd(pl, r, _mm256_fmadd_pd(ph, _mm256_set1_pd(d.reciprocalLow), error));
     }
     static bool AllLanes(const Mask& m) { return _mm256_movemask_pd(reinterpret_cast<__m256d>(m)) == 0xF; }
 };

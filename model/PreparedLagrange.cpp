@@ -38,7 +38,7 @@ PreparedLagrange::PreparedLagrange(const PlotState& state) : count_(state.PointC
         for (std::size_t i = j + 1; i < n; ++i) {
             const ChainDenominator d = MakeChainDenominator(denominators_[j * n + i]);
             chainDenominators_[j * n + i] = d;
-            chainDenominators_[i * n + j] = {-d.high, -d.low, -d.reciprocal, -d.highUpper, -d.highLower};
+            chainDenominators_[i * n + j] = {-d.high, -d.reciprocal, -d.reciprocalLow, -d.reciprocalUpper, -d.reciprocalLower};
         }
     }
     usable_ = true;
