@@ -115,6 +115,13 @@ void SetChainDifference(ChainDifferences& differences, int k, double x, double p
     differences.highLower[k] = high - differences.highUpper[k];
 }
 
+void SetChainDifferences(ChainDifferences* differences, int count, const double* x, const double* points)
+{
+    for (int j = 0; j < count; ++j)
+        for (int k = 0; k < ChainLanes; ++k)
+            SetChainDifference(differences[j], k, x[k], points[j]);
+}
+
 double ExactChainStep(double x, double point, double basis, const Extended& denominator)
 {
     return RoundToDouble(((Extended(x) - point) * basis) / denominator);

@@ -51,6 +51,8 @@ struct ChainInput {
 ChainDenominator MakeChainDenominator(Extended denominator);
 // Sets lane k of differences to the forms of x - point.
 void SetChainDifference(ChainDifferences& differences, int k, double x, double point);
+// differences[j] = the forms of x[k] - points[j] for every lane k, j < count.
+void SetChainDifferences(ChainDifferences* differences, int count, const double* x, const double* points);
 
 // Whether RunBasisChains steps in double-double (else only the Extended
 // forms of the input are read, and the others need not be made).

@@ -115,9 +115,7 @@ void PreparedLagrange::StepChains(const double* x, const bool* stepped, double (
     // The factors x - PointX[j] of every lane, once for all chains.
     ChainDifferences differences[PointCapacity];
     if (BasisChainsInDoubleDouble())
-        for (int j = 0; j < n; ++j)
-            for (int k = 0; k < Lanes; ++k)
-                SetChainDifference(differences[j], k, x[k], abscissae_[j]);
+        SetChainDifferences(differences, n, x, abscissae_.data());
     for (int i = 0; i < n; ++i)
         for (int k = 0; k < Lanes; ++k)
             basis[i][k] = 1.0;
