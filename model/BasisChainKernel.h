@@ -155,9 +155,10 @@ void Run(const ChainInput& input, double (*basis)[ChainLanes])
                 step(i);
     }
     for (int i = 0; i < n; ++i)
-        for (int k = 0; k < ChainLanes; ++k)
-            if (basis[i][k] != basis[i][k])
-                basis[i][k] = inExtended[i][k];
+        if (input.stepped == nullptr || input.stepped[i])
+            for (int k = 0; k < ChainLanes; ++k)
+                if (basis[i][k] != basis[i][k])
+                    basis[i][k] = inExtended[i][k];
 }
 
 }  // namespace basis_chain_kernel

@@ -96,6 +96,25 @@ void PreparedLagrange::FiniteValues(const double* x, double* y) const
     }
     double basis[PointCapacity][Lanes];
     StepChains(x, nullptr, basis);
+    SumValues(basis, y);
+}
+
+void PreparedLagrange::CompleteValues(const double* x, BracketWork& work, double* y) const
+{
+    if (!usable_) {
+        FiniteValues(x, y);
+        return;
+    }
+    bool rest[PointCapacity];
+    for (int i = 0; i < count_; ++i)
+        rest[i] = !work.stepped[i];
+    StepChains(x, rest, work.basis);
+    SumValues(work.basis, y);
+}
+
+void PreparedLagrange::SumValues(const double (*basis)[Lanes], double* y) const
+{
+    constexpr double kLeftToLagrangeValue = std::numeric_limits<double>::quiet_NaN();
     const int n = count_;
     double sum[Lanes];
     for (int k = 0; k < Lanes; ++k)
@@ -117,8 +136,9 @@ void PreparedLagrange::StepChains(const double* x, const bool* stepped, double (
     if (BasisChainsInDoubleDouble())
         SetChainDifferences(differences, n, x, abscissae_.data());
     for (int i = 0; i < n; ++i)
-        for (int k = 0; k < Lanes; ++k)
-            basis[i][k] = 1.0;
+        if (stepped == nullptr || stepped[i])
+            for (int k = 0; k < Lanes; ++k)
+                basis[i][k] = 1.0;
     ChainInput input;
     input.count = n;
     input.denominators = chainDenominators_.data();
@@ -139,11 +159,13 @@ bool PreparedLagrange::BracketPays()
 #endif
 }
 
-void PreparedLagrange::Bracket(const double* x, double tolerance, double* lo, double* hi) const
+void PreparedLagrange::Bracket(const double* x, double tolerance, double* lo, double* hi, BracketWork& work) const
 {
     constexpr double kUnknown = std::numeric_limits<double>::quiet_NaN();
     for (int k = 0; k < Lanes; ++k)
         lo[k] = hi[k] = kUnknown;
+    for (int i = 0; i < PointCapacity; ++i)
+        work.stepped[i] = false;
     if (!usable_ || !bracketable_)
         return;
     const int n = count_;
@@ -187,14 +209,14 @@ void PreparedLagrange::Bracket(const double* x, double tolerance, double* lo, do
             estimate[i][k] = RoundToDouble((weights_[i] * product[k]) / difference[i][k]);
 
     // The chains known too coarsely are stepped exactly.
-    bool stepped[PointCapacity] = {};
+    bool* stepped = work.stepped;
     for (int i = 0; i < n; ++i) {
         stepped[i] = false;
         for (int k = 0; k < Lanes; ++k)
             if (lane[k] && 2 * widen * std::fabs(ordinates_[i] * estimate[i][k]) > tolerance)
                 stepped[i] = true;
     }
-    double basis[PointCapacity][Lanes];
+    double (*basis)[Lanes] = work.basis;
     StepChains(x, stepped, basis);
 
     // The sum at both ends: each step is monotone in the chain's value (for

@@ -35,7 +35,21 @@ public:
     // ordinate is known to within `tolerance` too coarsely are stepped
     // exactly; the others enter the sum as intervals around a plain double
     // product. The proof is docs/lagrange-bracket.md.
-    void Bracket(const double* x, double tolerance, double* lo, double* hi) const;
+    // What Bracket has stepped, for CompleteValues to go on from.
+    struct BracketWork {
+        double basis[PointCapacity][Lanes];
+        bool stepped[PointCapacity];
+    };
+    void Bracket(const double* x, double tolerance, double* lo, double* hi, BracketWork& work) const;
+    void Bracket(const double* x, double tolerance, double* lo, double* hi) const
+    {
+        BracketWork work;
+        Bracket(x, tolerance, lo, hi, work);
+    }
+
+    // FiniteValues for the abscissae Bracket was just given with this work,
+    // stepping only the chains it left.
+    void CompleteValues(const double* x, BracketWork& work, double* y) const;
 
     // Whether Bracket pays before FiniteValues here: with Extended in
     // software its second sum costs more than the chains it saves.
@@ -46,8 +60,10 @@ public:
 
 private:
     // basis[i][k] = the basis chain i at x[k], for the chains `stepped` names
-    // (all where it is null).
+    // (all where it is null); the others are left as they are.
     void StepChains(const double* x, const bool* stepped, double (*basis)[Lanes]) const;
+    // y[k] = LagrangeValue's sum of the chains at lane k where finite, NaN elsewhere.
+    void SumValues(const double (*basis)[Lanes], double* y) const;
 
     int count_ = 0;
     bool usable_ = false;  // false: FiniteValues answers NaN throughout

@@ -211,9 +211,13 @@ private:
                 double abscissae[kLanes];
                 for (std::size_t k = 0; k < kLanes; ++k)
                     abscissae[k] = x[open_[first + std::min(k, lanes - 1)]];
-                const std::size_t open = SettleBracketed(abscissae, lanes, first, settled);
+                PreparedLagrange::BracketWork work;
+                const std::size_t open = SettleBracketed(abscissae, lanes, first, settled, work);
                 if (open > 0) {
-                    prepared_->FiniteValues(abscissae, y);
+                    if (PreparedLagrange::BracketPays())
+                        prepared_->CompleteValues(abscissae, work, y);
+                    else
+                        prepared_->FiniteValues(abscissae, y);
                     for (std::size_t k = 0; k < lanes; ++k)
                         known[k] = !std::isnan(y[k]);
                 }
@@ -245,13 +249,14 @@ private:
     // The lanes whose value Bracket encloses within one row (or off the
     // surface) are drawn here and marked settled; returns how many of the
     // first `lanes` are left.
-    std::size_t SettleBracketed(const double* abscissae, std::size_t lanes, std::size_t first, bool* settled)
+    std::size_t SettleBracketed(const double* abscissae, std::size_t lanes, std::size_t first, bool* settled,
+                                PreparedLagrange::BracketWork& work)
     {
         if (!PreparedLagrange::BracketPays())
             return lanes;
         double lo[PreparedLagrange::Lanes];
         double hi[PreparedLagrange::Lanes];
-        prepared_->Bracket(abscissae, bracketTolerance_, lo, hi);
+        prepared_->Bracket(abscissae, bracketTolerance_, lo, hi, work);
         std::size_t open = 0;
         for (std::size_t k = 0; k < lanes; ++k) {
             if (std::isnan(lo[k])) {

@@ -52,7 +52,15 @@ TEST(PreparedLagrangeBracket, HoldsTheValueOfLagrangeValue)
             for (const double tolerance : tolerances) {
                 double lo[kLanes];
                 double hi[kLanes];
-                prepared.Bracket(x, tolerance, lo, hi);
+                PreparedLagrange::BracketWork work;
+                prepared.Bracket(x, tolerance, lo, hi, work);
+                // Going on from the bracket's chains gives the values.
+                double completed[kLanes];
+                prepared.CompleteValues(x, work, completed);
+                for (int k = 0; k < kLanes; ++k)
+                    ASSERT_TRUE(completed[k] == value[k] || (std::isnan(completed[k]) && std::isnan(value[k])))
+                        << "round " << round << ", x = " << std::hexfloat << x[k] << ", tolerance " << tolerance
+                        << ": completed " << completed[k] << " where FiniteValues gives " << value[k];
                 for (int k = 0; k < kLanes; ++k) {
                     if (std::isnan(lo[k]))
                         continue;
