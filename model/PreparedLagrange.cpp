@@ -172,7 +172,7 @@ void PreparedLagrange::Bracket(const double* x, double tolerance, double* lo, do
     constexpr double u = 0x1p-53;
     // A chain's value lies within a factor 1 +- tau of its estimate, and the
     // ends of that interval are formed within a factor 1 +- widen.
-    const double tau = ((n - 1) * 1.01 + 2) * u;
+    const double tau = ((n - 1) * 1.01 + 4) * u;
     const double widen = tau + 3 * u;
 
     bool lane[Lanes];
@@ -185,28 +185,30 @@ void PreparedLagrange::Bracket(const double* x, double tolerance, double* lo, do
             nearest = std::min(nearest, d);
             farthest = std::max(farthest, d);
         }
-        lane[k] = nearest >= nearest_ && farthest <= farthest_;
+        // (and within 2^-100 to 2^100 of the points, which keeps W_i * A in
+        // a double's normal range)
+        lane[k] = nearest >= nearest_ && farthest <= farthest_ && nearest >= 0x1p-100 && farthest <= 0x1p100;
         any = any || lane[k];
     }
     if (!any)
         return;
 
-    // The estimates, in Extended: l_i(x) = W_i * A / (x - x_i), with A the
-    // product of every x - x_j. (Lane by lane inside, so that the lanes'
-    // operations overlap.)
+    // The estimates: l_i(x) = W_i * A / (x - x_i), with A the product of
+    // every x - x_j, W_i * A in Extended and the division in double. (Lane
+    // by lane inside, so that the lanes' operations overlap.)
     double estimate[PointCapacity][Lanes];
-    Extended difference[PointCapacity][Lanes];
     Extended product[Lanes];
     for (int k = 0; k < Lanes; ++k)
         product[k] = 1;
     for (int j = 0; j < n; ++j)
-        for (int k = 0; k < Lanes; ++k) {
-            difference[j][k] = Extended(x[k]) - abscissae_[j];
-            product[k] = product[k] * difference[j][k];
-        }
+        for (int k = 0; k < Lanes; ++k)
+            product[k] = product[k] * (Extended(x[k]) - abscissae_[j]);
     for (int i = 0; i < n; ++i)
         for (int k = 0; k < Lanes; ++k)
-            estimate[i][k] = RoundToDouble((weights_[i] * product[k]) / difference[i][k]);
+            estimate[i][k] = RoundToDouble(weights_[i] * product[k]);
+    for (int i = 0; i < n; ++i)
+        for (int k = 0; k < Lanes; ++k)
+            estimate[i][k] /= x[k] - abscissae_[i];
 
     // The chains known too coarsely are stepped exactly.
     bool* stepped = work.stepped;
