@@ -114,6 +114,7 @@ public:
 
     unsigned ThreadsUsed() const { return threadsUsed_; }
     long long EvaluatedExactly() const { return exact_; }
+    long long EvaluatedWhole() const { return whole_.load(); }
 
 private:
     // The first pass: every sample enclosed, its pixel set where the
@@ -207,12 +208,15 @@ private:
             double y[kLanes];
             bool known[kLanes] = {};
             bool settled[kLanes] = {};
+            if (!prepared_)
+                whole_ += static_cast<long long>(lanes);
             if (prepared_) {
                 double abscissae[kLanes];
                 for (std::size_t k = 0; k < kLanes; ++k)
                     abscissae[k] = x[open_[first + std::min(k, lanes - 1)]];
                 PreparedLagrange::BracketWork work;
                 const std::size_t open = SettleBracketed(abscissae, lanes, first, settled, work);
+                whole_ += static_cast<long long>(open);
                 if (open > 0) {
                     if (PreparedLagrange::BracketPays())
                         prepared_->CompleteValues(abscissae, work, y);
@@ -275,7 +279,6 @@ private:
             if (decision.verdict == RowFilter::Verdict::Row)
                 Draw(dots_[open_[first + k]], abscissae[k], decision.row);
         }
-        ++bracketed_;
         return open;
     }
 
@@ -332,7 +335,7 @@ private:
     double bracketTolerance_;
     unsigned threadsUsed_ = 0;
     long long exact_ = 0;
-    std::atomic<long long> bracketed_{0};
+    std::atomic<long long> whole_{0};
 };
 
 SweepStats Sweep(PlotSurface& surface, const PlotState& state, Curve curve)
@@ -371,6 +374,7 @@ SweepStats Sweep(PlotSurface& surface, const PlotState& state, Curve curve)
     }
     stats.threads = plotter.ThreadsUsed();
     stats.exact = plotter.EvaluatedExactly();
+    stats.whole = plotter.EvaluatedWhole();
     return stats;
 }
 }  // namespace
