@@ -19,9 +19,11 @@ using Mask = basis_chain_kernel::Lanes<2>::Mask;
 // 2^27 + 1: splits a double into two halves whose products are exact.
 constexpr double kSplitter = 134217729.0;
 
-inline Vector Upper(const Vector& a)
+// The upper half of a (the lower one is a minus it), for a double or a vector.
+template <class T>
+inline T Upper(const T& a)
 {
-    const Vector c = a * kSplitter;
+    const T c = a * kSplitter;
     return c - (c - a);
 }
 
@@ -54,49 +56,8 @@ struct SplitProducts {
     }
     static bool AllLanes(const Mask& m) { return (m[0] & m[1]) != 0; }
 };
-}  // namespace
 
-namespace {
-struct Forms {
-    double high, low, upper, lower;
-    bool covered;
-};
-
-Forms FormsOf(Extended value)
-{
-    Forms f{};
-    f.high = RoundToDouble(value);
-    f.covered = Covered(f.high);
-    if (!f.covered)
-        return f;
-    f.low = RoundToDouble(value - Extended(f.high));
-    const double c = f.high * kSplitter;
-    f.upper = c - (c - f.high);
-    f.lower = f.high - f.upper;
-    return f;
-}
-}  // namespace
-
-ChainDenominator MakeChainDenominator(Extended denominator)
-{
-    const Forms f = FormsOf(denominator);
-    ChainDenominator d;
-    if (!f.covered) {
-        d.reciprocal = std::numeric_limits<double>::quiet_NaN();
-        return d;
-    }
-    d.high = f.high;
-    d.reciprocal = 1.0 / f.high;
-    // 1 - reciprocal * high is a double (the reciprocal being the nearest
-    // one), so the fused multiply-add forms it exactly.
-    const double rest = std::fma(-d.reciprocal, f.high, 1.0) - d.reciprocal * f.low;
-    d.reciprocalLow = rest * d.reciprocal;
-    const double c = d.reciprocal * kSplitter;
-    d.reciprocalUpper = c - (c - d.reciprocal);
-    d.reciprocalLower = d.reciprocal - d.reciprocalUpper;
-    return d;
-}
-
+// Sets lane k of differences to the forms of x - point.
 void SetChainDifference(ChainDifferences& differences, int k, double x, double point)
 {
     // Knuth's two-sum: x - point = high + low exactly.
@@ -108,11 +69,31 @@ void SetChainDifference(ChainDifferences& differences, int k, double x, double p
         differences.low[k] = differences.highUpper[k] = differences.highLower[k] = 0;
         return;
     }
-    const double c = high * kSplitter;
     differences.high[k] = high;
     differences.low[k] = low;
-    differences.highUpper[k] = c - (c - high);
+    differences.highUpper[k] = Upper(high);
     differences.highLower[k] = high - differences.highUpper[k];
+}
+}  // namespace
+
+ChainDenominator MakeChainDenominator(Extended denominator)
+{
+    ChainDenominator d;
+    const double high = RoundToDouble(denominator);
+    if (!Covered(high)) {
+        d.reciprocal = std::numeric_limits<double>::quiet_NaN();
+        return d;
+    }
+    // denominator = high + low exactly: the rest has at most 11 bits.
+    const double low = RoundToDouble(denominator - Extended(high));
+    d.reciprocal = 1.0 / high;
+    // 1 - reciprocal * high is a double (the reciprocal being the nearest
+    // one), so the fused multiply-add forms it exactly.
+    const double rest = std::fma(-d.reciprocal, high, 1.0) - d.reciprocal * low;
+    d.reciprocalLow = rest * d.reciprocal;
+    d.reciprocalUpper = Upper(d.reciprocal);
+    d.reciprocalLower = d.reciprocal - d.reciprocalUpper;
+    return d;
 }
 
 void SetChainDifferences(ChainDifferences* differences, int count, const double* x, const double* points)

@@ -21,7 +21,6 @@ constexpr int ChainLanes = 4;
 // A denominator D = x_i - x_j (in Extended) in the forms the step uses: its
 // reciprocal as a double-double, good to about 2^-103.
 struct ChainDenominator {
-    double high = 0;            // the nearest double to D
     double reciprocal = 0;      // the nearest double to 1 / high; NaN where the step is not covered
     double reciprocalLow = 0;   // 1 / D - reciprocal, nearly
     double reciprocalUpper = 0;  // reciprocal split into two halves of at most 26 bits
@@ -49,8 +48,6 @@ struct ChainInput {
 };
 
 ChainDenominator MakeChainDenominator(Extended denominator);
-// Sets lane k of differences to the forms of x - point.
-void SetChainDifference(ChainDifferences& differences, int k, double x, double point);
 // differences[j] = the forms of x[k] - points[j] for every lane k, j < count.
 void SetChainDifferences(ChainDifferences* differences, int count, const double* x, const double* points);
 

@@ -38,7 +38,7 @@ PreparedLagrange::PreparedLagrange(const PlotState& state) : count_(state.PointC
         for (std::size_t i = j + 1; i < n; ++i) {
             const ChainDenominator d = MakeChainDenominator(denominators_[j * n + i]);
             chainDenominators_[j * n + i] = d;
-            chainDenominators_[i * n + j] = {-d.high, -d.reciprocal, -d.reciprocalLow, -d.reciprocalUpper, -d.reciprocalLower};
+            chainDenominators_[i * n + j] = {-d.reciprocal, -d.reciprocalLow, -d.reciprocalUpper, -d.reciprocalLower};
         }
     }
     usable_ = true;
@@ -46,21 +46,18 @@ PreparedLagrange::PreparedLagrange(const PlotState& state) : count_(state.PointC
     // A factor (x - x_j) / (x_i - x_j) lies between min|x - x_j| / widest and
     // max|x - x_j| / closest; n - 1 of them between 2^-900 and 2^900 where
     // min|x - x_j| >= nearest_ and max|x - x_j| <= farthest_ (twice as
-    // strict as that, for the roundings). The bracket's estimates use the
-    // reciprocals of the denominators, which must be there.
+    // strict as that, for the roundings). Within 2^-100 to 2^100 of the
+    // points besides, W_i * A (which is l_i(x) (x - x_i)) stays in a double's
+    // normal range.
     if (n < 2)
         return;
     double widest = 0;
     double closest = std::numeric_limits<double>::infinity();
     for (std::size_t j = 0; j < n; ++j)
-        for (std::size_t i = 0; i < n; ++i) {
-            if (i == j)
-                continue;
-            const ChainDenominator& d = chainDenominators_[j * n + i];
-            if (std::isnan(d.reciprocal))
-                return;
-            widest = std::max(widest, std::fabs(d.high));
-            closest = std::min(closest, std::fabs(d.high));
+        for (std::size_t i = j + 1; i < n; ++i) {
+            const double d = std::fabs(RoundToDouble(denominators_[j * n + i]));
+            widest = std::max(widest, d);
+            closest = std::min(closest, d);
         }
     weights_.resize(n);
     for (std::size_t i = 0; i < n; ++i) {
@@ -71,9 +68,9 @@ PreparedLagrange::PreparedLagrange(const PlotState& state) : count_(state.PointC
         weights_[i] = Extended(1) / product;
     }
     const double spread = std::exp2(900.0 / static_cast<double>(n - 1));
-    nearest_ = 2 * widest / spread;
-    farthest_ = closest * spread / 2;
-    bracketable_ = std::isfinite(nearest_) && std::isfinite(farthest_) && nearest_ > 0;
+    nearest_ = std::max(2 * widest / spread, 0x1p-100);
+    farthest_ = std::min(closest * spread / 2, 0x1p100);
+    bracketable_ = nearest_ <= farthest_;
 }
 
 long long PreparedLagrange::StepsPerValue() const
@@ -185,9 +182,7 @@ void PreparedLagrange::Bracket(const double* x, double tolerance, double* lo, do
             nearest = std::min(nearest, d);
             farthest = std::max(farthest, d);
         }
-        // (and within 2^-100 to 2^100 of the points, which keeps W_i * A in
-        // a double's normal range)
-        lane[k] = nearest >= nearest_ && farthest <= farthest_ && nearest >= 0x1p-100 && farthest <= 0x1p100;
+        lane[k] = nearest >= nearest_ && farthest <= farthest_;
         any = any || lane[k];
     }
     if (!any)
@@ -213,7 +208,6 @@ void PreparedLagrange::Bracket(const double* x, double tolerance, double* lo, do
     // The chains known too coarsely are stepped exactly.
     bool* stepped = work.stepped;
     for (int i = 0; i < n; ++i) {
-        stepped[i] = false;
         for (int k = 0; k < Lanes; ++k)
             if (lane[k] && 2 * widen * std::fabs(ordinates_[i] * estimate[i][k]) > tolerance)
                 stepped[i] = true;

@@ -35,20 +35,16 @@ public:
     // ordinate is known to within `tolerance` too coarsely are stepped
     // exactly; the others enter the sum as intervals around a plain double
     // product. The proof is docs/lagrange-bracket.md.
-    // What Bracket has stepped, for CompleteValues to go on from.
+    // What Bracket has stepped, for CompleteValues to go on from (as made,
+    // nothing: CompleteValues then steps every chain).
     struct BracketWork {
         double basis[PointCapacity][Lanes];
-        bool stepped[PointCapacity];
+        bool stepped[PointCapacity] = {};
     };
     void Bracket(const double* x, double tolerance, double* lo, double* hi, BracketWork& work) const;
-    void Bracket(const double* x, double tolerance, double* lo, double* hi) const
-    {
-        BracketWork work;
-        Bracket(x, tolerance, lo, hi, work);
-    }
 
-    // FiniteValues for the abscissae Bracket was just given with this work,
-    // stepping only the chains it left.
+    // FiniteValues for the abscissae Bracket was just given with this work
+    // (or for any, with a work as made), stepping only the chains it left.
     void CompleteValues(const double* x, BracketWork& work, double* y) const;
 
     // Whether Bracket pays before FiniteValues here: with Extended in

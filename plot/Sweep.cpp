@@ -66,8 +66,8 @@ public:
           rows_(state),
           columns_(state.Zoom, state.BoxWidth / 2, state.BoxWidth, false),
           // A chain is stepped exactly where its term is known less closely
-          // than a 64th of a pixel; measured, that settles about 97 % of the
-          // samples the enclosure leaves open with about 60 % of the chains.
+          // than a 64th of a pixel; measured, that settles about 98 % of the
+          // samples the enclosure leaves open with about 55 % of the chains.
           bracketTolerance_(1.0 / (64.0 * std::fabs(static_cast<double>(state.Zoom))))
     {
         if (curve == Curve::Lagrange)
@@ -208,9 +208,9 @@ private:
             double y[kLanes];
             bool known[kLanes] = {};
             bool settled[kLanes] = {};
-            if (!prepared_)
+            if (!prepared_) {
                 whole_ += static_cast<long long>(lanes);
-            if (prepared_) {
+            } else {
                 double abscissae[kLanes];
                 for (std::size_t k = 0; k < kLanes; ++k)
                     abscissae[k] = x[open_[first + std::min(k, lanes - 1)]];
@@ -218,10 +218,7 @@ private:
                 const std::size_t open = SettleBracketed(abscissae, lanes, first, settled, work);
                 whole_ += static_cast<long long>(open);
                 if (open > 0) {
-                    if (PreparedLagrange::BracketPays())
-                        prepared_->CompleteValues(abscissae, work, y);
-                    else
-                        prepared_->FiniteValues(abscissae, y);
+                    prepared_->CompleteValues(abscissae, work, y);
                     for (std::size_t k = 0; k < lanes; ++k)
                         known[k] = !std::isnan(y[k]);
                 }
@@ -252,7 +249,8 @@ private:
 
     // The lanes whose value Bracket encloses within one row (or off the
     // surface) are drawn here and marked settled; returns how many of the
-    // first `lanes` are left.
+    // first `lanes` are left. Where the bracket does not pay, the work is left
+    // as made and every lane open.
     std::size_t SettleBracketed(const double* abscissae, std::size_t lanes, std::size_t first, bool* settled,
                                 PreparedLagrange::BracketWork& work)
     {

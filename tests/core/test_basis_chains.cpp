@@ -65,9 +65,7 @@ Chains StepInDoubleDouble(Runner run, const Table& t)
             forms[j * n + i] = MakeChainDenominator(denominators[j * n + i]);
         }
     std::vector<ChainDifferences> differences(n);
-    for (int j = 0; j < n; ++j)
-        for (int k = 0; k < ChainLanes; ++k)
-            SetChainDifference(differences[j], k, t.x[k], t.points[j]);
+    SetChainDifferences(differences.data(), n, t.x, t.points.data());
     ChainInput input;
     input.count = n;
     input.denominators = forms.data();

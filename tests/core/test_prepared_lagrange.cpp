@@ -93,7 +93,8 @@ TEST(PreparedLagrangeBracket, RefusesAbscissaeWhereProductsCouldUnderOrOverflow)
     const double x[kLanes] = {1e15, -1e15, 1e300, 0.0125};
     double lo[kLanes];
     double hi[kLanes];
-    prepared.Bracket(x, 1.0, lo, hi);
+    PreparedLagrange::BracketWork work;
+    prepared.Bracket(x, 1.0, lo, hi, work);
     for (int k = 0; k < 3; ++k)
         EXPECT_TRUE(std::isnan(lo[k]) && std::isnan(hi[k])) << "x = " << x[k];
     EXPECT_FALSE(std::isnan(lo[3]));
