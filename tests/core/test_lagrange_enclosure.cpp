@@ -326,6 +326,18 @@ struct Enclosed {
     bool usable = false;
 };
 
+// The enclosure's value and radius at x alone (in every lane).
+void EncloseAt(const LagrangeEnclosure& enclosure, double x, double& value, double& radius)
+{
+    double lanes[LagrangeEnclosure::Lanes];
+    double values[LagrangeEnclosure::Lanes];
+    double radii[LagrangeEnclosure::Lanes];
+    std::fill(lanes, lanes + LagrangeEnclosure::Lanes, x);
+    enclosure.Enclose(lanes, values, radii);
+    value = values[0];
+    radius = radii[0];
+}
+
 Enclosed EncloseCase(const NearTheBound& c, double scale)
 {
     PlotState state = StateAt(1, c.presetMode);
@@ -335,14 +347,8 @@ Enclosed EncloseCase(const NearTheBound& c, double scale)
     if (!enclosure.Usable())
         return out;
     enclosure.ScaleRadiusForTesting(scale);
-    double lanes[LagrangeEnclosure::Lanes];
-    double value[LagrangeEnclosure::Lanes];
-    double radius[LagrangeEnclosure::Lanes];
-    std::fill(lanes, lanes + LagrangeEnclosure::Lanes, c.at);
-    enclosure.Enclose(lanes, value, radius);
     out.exact = LagrangeValue(state, c.at);
-    out.value = value[0];
-    out.radius = radius[0];
+    EncloseAt(enclosure, c.at, out.value, out.radius);
     out.usable = true;
     return out;
 }
@@ -428,12 +434,10 @@ TEST(LagrangeEnclosure, AHalvedRadiusWouldDrawASampleOfTheSweepInAnotherRow)
         const RowFilter rows(state);
         const auto decide = [&](double scale) {
             enclosure.ScaleRadiusForTesting(scale);
-            double lanes[LagrangeEnclosure::Lanes];
-            double value[LagrangeEnclosure::Lanes];
-            double radius[LagrangeEnclosure::Lanes];
-            std::fill(lanes, lanes + LagrangeEnclosure::Lanes, c.at);
-            enclosure.Enclose(lanes, value, radius);
-            return rows.Decide(value[0], radius[0]);
+            double value = 0;
+            double radius = 0;
+            EncloseAt(enclosure, c.at, value, radius);
+            return rows.Decide(value, radius);
         };
         const RowFilter::Decision proven = decide(1.0);
         EXPECT_TRUE(proven.verdict == RowFilter::Verdict::Undecided ||

@@ -2,23 +2,12 @@
 // read through its DevTools protocol. Every field and list has the name of
 // its label or its own, the buttons their captions, the plot a name and a
 // description of what it shows; the two lists move together.
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 
-import { launch } from './browser.mjs';
-import { openPage, replayAddress } from './page.mjs';
-import { serve } from './server.mjs';
-import { site } from './settings.mjs';
+import { openPage, replayAddress, servedPage } from './page.mjs';
 
-let server, browser;
-before(async () => {
-  server = await serve(site);
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const served = servedPage();
 
 // The element id of every node of the tree with a role, with its role,
 // name and description as Chromium computes them.
@@ -44,7 +33,7 @@ async function accessibilityTree(page) {
 
 describe('screen readers', () => {
   test('every control has a role and a name', async () => {
-    const { page, context } = await openPage(browser, `${server.origin}/index.html`);
+    const { page, context } = await openPage(served.browser, `${served.server.origin}/index.html`);
     try {
       const tree = await accessibilityTree(page);
       const expected = {
@@ -72,7 +61,7 @@ describe('screen readers', () => {
 
   test('the plot tells what it shows, and the lists their lines', async () => {
     const script = 'click Button1\nrelease 100 100\nrelease 200 120\nclick Button2\n';
-    const { page, context } = await openPage(browser, replayAddress(server.origin, script));
+    const { page, context } = await openPage(served.browser, replayAddress(served.server.origin, script));
     try {
       const tree = await accessibilityTree(page);
       assert.match(tree.PaintBox1.description, /\S/, 'a description');
@@ -89,7 +78,7 @@ describe('screen readers', () => {
 describe('the lists', () => {
   test('scroll and select together, and show every value whole in a tooltip', async () => {
     const clicks = Array.from({ length: 20 }, (_, k) => `release ${10 + 17 * k} ${40 + 11 * k}`).join('\n');
-    const { page, context } = await openPage(browser, replayAddress(server.origin, `set Edit3 7\nclick Button1\n${clicks}\n`));
+    const { page, context } = await openPage(served.browser, replayAddress(served.server.origin, `set Edit3 7\nclick Button1\n${clicks}\n`));
     try {
       const list1 = page.locator('#ListBox1'), list2 = page.locator('#ListBox2');
       await list1.hover();

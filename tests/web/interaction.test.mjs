@@ -3,29 +3,19 @@
 // Space, the error box opened and closed every way, the decimal separator
 // of the page's language, and nothing asked of any server but the page's
 // own files.
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readdirSync, readFileSync, statSync } from 'node:fs';
 import { join, relative } from 'node:path';
 
-import { launch } from './browser.mjs';
-import { closeErrorBoxes, errorBox, errorBoxOpen, openPage, plotPixels, replayAddress, windowTexts } from './page.mjs';
+import { closeErrorBoxes, errorBox, errorBoxOpen, openPage, plotPixels, replayAddress, servedPage, windowTexts } from './page.mjs';
 import { readPng } from './png.mjs';
-import { serve } from './server.mjs';
 import { root, site } from './settings.mjs';
 
-let server, browser;
-before(async () => {
-  server = await serve(site);
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const served = servedPage();
 
 async function fresh(options) {
-  return openPage(browser, `${server.origin}/index.html`, options);
+  return openPage(served.browser, `${served.server.origin}/index.html`, options);
 }
 
 // The page's point (x + 0.5, y + 0.5) of the plot: inside its pixel (x, y).
@@ -79,10 +69,10 @@ describe('the mouse', () => {
   });
 
   test('a tap on the plot enters a point too, and a tap presses a button', async () => {
-    const context = await browser.newContext({ hasTouch: true, isMobile: false, locale: 'en-US' });
+    const context = await served.browser.newContext({ hasTouch: true, isMobile: false, locale: 'en-US' });
     const page = await context.newPage();
     try {
-      await page.goto(`${server.origin}/index.html`);
+      await page.goto(`${served.server.origin}/index.html`);
       await page.waitForSelector('body[data-ready="true"]');
       const at = await plotPoint(page, 100, 100);
       await page.touchscreen.tap(at.x, at.y);
@@ -193,7 +183,7 @@ describe('the error box', () => {
   test('boxes raised while one is open follow it, and a very long text stays within the page', async () => {
     const long = 'x'.repeat(40000);
     const script = `set Edit3 ${long}\nclick Button1\nset Edit3 0\nclick Button1\nrelease 10 10\n`;
-    const { page, context } = await openPage(browser, replayAddress(server.origin, script));
+    const { page, context } = await openPage(served.browser, replayAddress(served.server.origin, script));
     try {
       const box = await page.locator('#error-box').boundingBox();
       assert.ok(box.width <= 700 && box.height <= 460, `the box is ${box.width} x ${box.height}`);
@@ -209,7 +199,7 @@ describe('the error box', () => {
   });
 
   test('another script in the address runs on a fresh window', async () => {
-    const { page, context } = await openPage(browser, replayAddress(server.origin, 'release 100 100\n'));
+    const { page, context } = await openPage(served.browser, replayAddress(served.server.origin, 'release 100 100\n'));
     try {
       assert.deepEqual(await rows(page, 'ListBox1'), ['-8.45']);
       await page.evaluate(() => { delete document.body.dataset.ready; });
@@ -223,7 +213,7 @@ describe('the error box', () => {
   });
 
   test('a link whose script is not URL-encoded text says so, and the window works', async () => {
-    const { page, context } = await openPage(browser, `${server.origin}/index.html#replay=click%20Button1%E0%A4%A`);
+    const { page, context } = await openPage(served.browser, `${served.server.origin}/index.html#replay=click%20Button1%E0%A4%A`);
     try {
       assert.deepEqual(await closeErrorBoxes(page), ['#replay: the script is not URL-encoded text.']);
       await releaseOnPlot(page, 100, 100);
@@ -270,11 +260,11 @@ describe('the page', () => {
   });
 
   test('says so when the program cannot start, instead of staying blank', async () => {
-    const context = await browser.newContext();
+    const context = await served.browser.newContext();
     const page = await context.newPage();
     try {
       await page.route('**/interpolazione.wasm', (route) => route.fulfill({ status: 404, body: '' }));
-      await page.goto(`${server.origin}/index.html`);
+      await page.goto(`${served.server.origin}/index.html`);
       await page.waitForSelector('.notice');
       assert.match(await page.textContent('.notice'), /^interpolazione could not start in this browser/);
     } finally {
@@ -294,8 +284,8 @@ describe('the page', () => {
   });
 
   test('asks for nothing but its own files, and nothing more while it is used', async () => {
-    const { page, context, requests, problems } = await openPage(browser,
-      replayAddress(server.origin, 'click Button1\nrelease 100 100\nclick Button2\n'));
+    const { page, context, requests, problems } = await openPage(served.browser,
+      replayAddress(served.server.origin, 'click Button1\nrelease 100 100\nclick Button2\n'));
     try {
       await page.click('#Button3');
       await releaseOnPlot(page, 50, 50);
@@ -313,7 +303,7 @@ describe('the page', () => {
       assert.ok(requests.length > 0);
       for (const address of requests) {
         const url = new URL(address);
-        assert.equal(url.origin, server.origin, address);
+        assert.equal(url.origin, served.server.origin, address);
         assert.ok(files.has(url.pathname), `${url.pathname} is not a file of the page`);
       }
       assert.deepEqual(problems, []);
@@ -350,7 +340,7 @@ describe('the page', () => {
 
 describe('the look', () => {
   test('the point count, written by the program only, stays readable: contrast at least 4.5:1', async () => {
-    const { page, context } = await openPage(browser, replayAddress(server.origin, 'release 100 100\n'));
+    const { page, context } = await openPage(served.browser, replayAddress(served.server.origin, 'release 100 100\n'));
     try {
       const ratio = await page.evaluate(() => {
         const style = getComputedStyle(document.getElementById('Edit1'));

@@ -1,6 +1,25 @@
 // The page as the tests see it: opened on a script or none, its window's
 // texts read the way the desktop's replay tool prints them, its plot read
 // back from the canvas, its error boxes read and closed.
+import { after, before } from 'node:test';
+import { launch } from './browser.mjs';
+import { serve } from './server.mjs';
+import { site } from './settings.mjs';
+
+// The page's server and a browser for the tests of the suite (or file) that
+// calls this: the fields are set before its first test, closed after its last.
+export function servedPage() {
+  const served = { server: undefined, browser: undefined };
+  before(async () => {
+    served.server = await serve(site);
+    served.browser = await launch();
+  });
+  after(async () => {
+    await served.browser?.close();
+    await served.server?.close();
+  });
+  return served;
+}
 
 export const Fields = ['Edit1', 'Edit2', 'Edit3', 'Edit4', 'Edit5', 'Edit6'];
 export const Buttons = ['Button1', 'Button2', 'Button3', 'Button4'];

@@ -10,11 +10,9 @@ import { mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'n
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
-import { launch } from './browser.mjs';
-import { closeErrorBoxes, comparePictures, openPage, plotPixels, replayAddress, windowTexts } from './page.mjs';
+import { closeErrorBoxes, comparePictures, openPage, plotPixels, replayAddress, servedPage, windowTexts } from './page.mjs';
 import { readPng } from './png.mjs';
-import { serve } from './server.mjs';
-import { replayTool, scriptsDir, site } from './settings.mjs';
+import { replayTool, scriptsDir } from './settings.mjs';
 
 const scratch = mkdtempSync(join(tmpdir(), 'interpolazione-web-'));
 
@@ -42,16 +40,13 @@ function printed(errors, texts) {
 const scripts = readdirSync(scriptsDir).filter((f) => f.endsWith('.replay')).sort();
 
 describe('replay scripts in the page', () => {
-  let server, browser, start;
+  const served = servedPage();
+  let start;
 
-  before(async () => {
-    server = await serve(site);
-    browser = await launch();
+  before(() => {
     start = desktop('empty', '');
   });
-  after(async () => {
-    await browser?.close();
-    await server?.close();
+  after(() => {
     rmSync(scratch, { recursive: true, force: true });
   });
 
@@ -62,7 +57,7 @@ describe('replay scripts in the page', () => {
       const name = file.replace(/\.replay$/, '');
       const script = readFileSync(join(scriptsDir, file), 'utf8');
       const expected = desktop(name, script);
-      const { page, context, problems } = await openPage(browser, replayAddress(server.origin, script));
+      const { page, context, problems } = await openPage(served.browser, replayAddress(served.server.origin, script));
       try {
         const shownPicture = await plotPixels(page);
         if (expected.status === 0) {
