@@ -8,33 +8,23 @@
 //
 // Included by those two files only, and local to each (an unnamed
 // namespace): built for two instruction sets, the same function must not be
-// merged by the linker, and the vectors' calling convention differs between
-// them, which is what -Wpsabi warns of; nothing here crosses a file.
+// merged by the linker; nothing here crosses a file.
 #include <cstdint>
 #include <cstring>
 #include <limits>
 
 #include "BasisChains.h"
+#include "KernelVectors.h"
 
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wpsabi"
 
 namespace {
 namespace basis_chain_kernel {
 
-// Width lanes of double, and a mask of as many lanes (all bits set or none).
-template <int Width>
-struct Lanes;
-template <>
-struct Lanes<2> {
-    using Vector = double __attribute__((vector_size(16)));
-    using Mask = std::int64_t __attribute__((vector_size(16)));
-};
-template <>
-struct Lanes<4> {
-    using Vector = double __attribute__((vector_size(32)));
-    using Mask = std::int64_t __attribute__((vector_size(32)));
-};
+using kernel_vectors::Broadcast;
+using kernel_vectors::Magnitude;
+using kernel_vectors::Mask;
+using kernel_vectors::Vector;
+constexpr int kWidth = kernel_vectors::kWidth;
 
 // The magnitudes the proof covers. The differences and denominators lie
 // within them, and every chain value at least as far from zero, so that
@@ -56,7 +46,6 @@ inline bool Covered(double value)
 
 inline bool LargeEnough(double value) { return value >= kSmallest || value <= -kSmallest; }
 
-template <class Vector>
 inline Vector Load(const double* p)
 {
     Vector v;
@@ -64,22 +53,19 @@ inline Vector Load(const double* p)
     return v;
 }
 
-template <class Vector>
 inline void Store(double* p, const Vector& v)
 {
     std::memcpy(p, &v, sizeof v);
 }
 
-// Products: Width, ProductLow, QuotientLow, AllLanes (see the
+// Products: ProductLow, QuotientLow, AllLanes (see the
 // two files).
 template <class Products>
 void Run(const ChainInput& input, double (*basis)[ChainLanes])
 {
-    constexpr int W = Products::Width;
+    constexpr int W = kWidth;
     constexpr int Parts = ChainLanes / W;
     static_assert(Parts * W == ChainLanes);
-    using Vector = typename Lanes<W>::Vector;
-    using Mask = typename Lanes<W>::Mask;
 
     const int n = input.count;
     // A step done in Extended can give a value below kSmallest in magnitude,
@@ -91,23 +77,23 @@ void Run(const ChainInput& input, double (*basis)[ChainLanes])
         const ChainDifferences& d = input.differences[j];
         Vector dh[Parts], dl[Parts], dhUpper[Parts], dhLower[Parts];
         for (int h = 0; h < Parts; ++h) {
-            dh[h] = Load<Vector>(d.high + h * W);
-            dl[h] = Load<Vector>(d.low + h * W);
-            dhUpper[h] = Load<Vector>(d.highUpper + h * W);
-            dhLower[h] = Load<Vector>(d.highLower + h * W);
+            dh[h] = Load(d.high + h * W);
+            dl[h] = Load(d.low + h * W);
+            dhUpper[h] = Load(d.highUpper + h * W);
+            dhLower[h] = Load(d.highLower + h * W);
         }
         const ChainDenominator* denominators = input.denominators + static_cast<std::ptrdiff_t>(j) * n;
 
         const auto step = [&](int i) {
             const ChainDenominator& den = denominators[i];
-            const Vector rh = Vector{} + den.reciprocal;
+            const Vector rh = Broadcast(den.reciprocal);
             // Statement by statement over the parts, so that their
             // operations interleave and hide each other's latency.
             Vector before[Parts], ph[Parts], pl[Parts], q1[Parts], q2[Parts], s[Parts], e[Parts],
                 size[Parts], w[Parts];
             Mask ok[Parts];
             for (int h = 0; h < Parts; ++h)
-                before[h] = Load<Vector>(basis[i] + h * W);
+                before[h] = Load(basis[i] + h * W);
             // p = d * b = ph + pl
             for (int h = 0; h < Parts; ++h)
                 ph[h] = dh[h] * before[h];
@@ -124,7 +110,7 @@ void Run(const ChainInput& input, double (*basis)[ChainLanes])
                 e[h] = q2[h] - (s[h] - q1[h]);
             // Every value within kWindow of q1 + q2 rounds to s.
             for (int h = 0; h < Parts; ++h)
-                size[h] = reinterpret_cast<Vector>(reinterpret_cast<Mask>(s[h]) & INT64_MAX);
+                size[h] = Magnitude(s[h]);
             for (int h = 0; h < Parts; ++h)
                 w[h] = size[h] * kWindow;
             for (int h = 0; h < Parts; ++h)
@@ -164,4 +150,3 @@ void Run(const ChainInput& input, double (*basis)[ChainLanes])
 }  // namespace basis_chain_kernel
 }  // namespace
 
-#pragma GCC diagnostic pop

@@ -6,15 +6,11 @@
 #include "BasisChainKernel.h"
 #include "CpuFeatures.h"
 
-// Vectors pass only between functions of this file (BasisChainKernel.h),
-// its template instances included, which are made at its end.
-#pragma GCC diagnostic ignored "-Wpsabi"
-
 namespace {
 using basis_chain_kernel::Covered;
-// Two lanes: the native width of SSE2, NEON and WebAssembly's SIMD.
-using Vector = basis_chain_kernel::Lanes<2>::Vector;
-using Mask = basis_chain_kernel::Lanes<2>::Mask;
+using kernel_vectors::Broadcast;
+using kernel_vectors::Mask;
+using kernel_vectors::Vector;
 
 // 2^27 + 1: splits a double into two halves whose products are exact.
 constexpr double kSplitter = 134217729.0;
@@ -29,7 +25,6 @@ inline T Upper(const T& a)
 
 // Products without a fused multiply-add: Dekker's exact product.
 struct SplitProducts {
-    static constexpr int Width = 2;
     // a * b - product, exactly (product = a * b rounded; a = aUpper + aLower split).
     static Vector ProductError(const Vector& a, const Vector& aUpper, const Vector& aLower, const Vector& b,
                                const Vector& product)
@@ -50,11 +45,15 @@ struct SplitProducts {
     // with 1 / D = r + rl: the error of q1 exactly, then ph * rl and pl * r.
     static Vector QuotientLow(const Vector& ph, const Vector& pl, const Vector& q1, const ChainDenominator& d)
     {
-        const Vector r = Vector{} + d.reciprocal;
-        const Vector error = ProductError(r, Vector{} + d.reciprocalUpper, Vector{} + d.reciprocalLower, ph, q1);
+        const Vector r = Broadcast(d.reciprocal);
+        const Vector error = ProductError(r, Broadcast(d.reciprocalUpper), Broadcast(d.reciprocalLower), ph, q1);
         return pl * r + (ph * d.reciprocalLow + error);
     }
-    static bool AllLanes(const Mask& m) { return (m[0] & m[1]) != 0; }
+    static bool AllLanes(const Mask& m)
+    {
+        static_assert(kernel_vectors::kWidth == 2, "the baseline's width");
+        return (m[0] & m[1]) != 0;
+    }
 };
 
 // Sets lane k of differences to the forms of x - point.

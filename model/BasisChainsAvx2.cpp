@@ -5,11 +5,11 @@
 #include "BasisChainKernel.h"
 
 namespace {
-using Vector = basis_chain_kernel::Lanes<4>::Vector;
-using Mask = basis_chain_kernel::Lanes<4>::Mask;
+using kernel_vectors::Mask;
+using kernel_vectors::Vector;
+static_assert(kernel_vectors::kWidth == 4, "built with AVX");
 
 struct FusedProducts {
-    static constexpr int Width = 4;
     // (a + al) * b - product: the error of product = a * b rounded, exactly,
     // plus al * b, in one rounding.
     static Vector ProductLow(const Vector& a, const Vector&, const Vector&, const Vector& al, const Vector& b,

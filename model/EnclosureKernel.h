@@ -1,18 +1,19 @@
 #pragma once
 // The arithmetic of LagrangeEnclosure::Enclose per abscissa, for the two
 // builds of it: LagrangeEnclosure.cpp for the baseline instruction set,
-// LagrangeEnclosureAvx2.cpp for AVX2, whose vectors take four lanes' divisions
-// in one instruction where the baseline's take two. Both perform the same operations of double in the same
-// order on every lane, each rounded once (no fused multiply-add: the build
-// keeps -ffp-contract=off), so they agree bit for bit, and
-// docs/lagrange-bound.md is the proof of both.
+// LagrangeEnclosureAvx2.cpp for AVX2, whose vectors take four lanes'
+// divisions in one instruction where the baseline's take two. Both perform
+// the same operations of double in the same order on every lane, each rounded
+// once (no fused multiply-add: the build keeps -ffp-contract=off), so they
+// agree bit for bit, and docs/lagrange-bound.md is the proof of both.
 //
 // Included by those two files only, and local to each (an unnamed namespace):
 // built for two instruction sets, the same function must not be merged by
-// the linker, and the vectors' calling convention differs between them,
-// which is what -Wpsabi warns of; nothing here crosses a file.
+// the linker; nothing here crosses a file.
 #include <cstdint>
 #include <cstring>
+
+#include "KernelVectors.h"
 
 
 // What Enclose needs of a usable enclosure, as plain numbers.
@@ -32,43 +33,21 @@ struct EnclosureTerms {
 // processor has the unit (UseAvx2FmaKernels).
 void EncloseWithAvx2(const EnclosureTerms& terms, const double* x, double* value, double* radius);
 
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wpsabi"
 
 namespace {
 namespace enclosure_kernel {
 
-// Abscissae per call, in vectors as wide as the instruction set's registers:
-// four lanes with AVX, two in the baseline (SSE2, NEON, WebAssembly's SIMD or
-// its scalar lowering). Wider vectors than the registers would be split by
-// the compiler, with their halves kept in memory.
+// Abscissae per call, in vectors as wide as the registers (KernelVectors.h).
 constexpr int kLanes = 8;
-#if defined(__AVX__)
-constexpr int kWidth = 4;
-#else
-constexpr int kWidth = 2;
-#endif
+using kernel_vectors::Broadcast;
+using kernel_vectors::kWidth;
+using kernel_vectors::Magnitude;
+using kernel_vectors::Vector;
 constexpr int kVectors = kLanes / kWidth;
-using Vector = double __attribute__((vector_size(kWidth * sizeof(double))));
-using Bits = std::uint64_t __attribute__((vector_size(kWidth * sizeof(double))));
 
 // Below this |l(x)| at scale c a partial product may have left the normal
 // range: no radius (docs/lagrange-bound.md).
 constexpr double kSmallestProduct = 0x1p-1000;
-
-inline Vector Broadcast(double v)
-{
-    Vector broadcast;
-    for (int k = 0; k < kWidth; ++k)
-        broadcast[k] = v;
-    return broadcast;
-}
-
-inline Vector Magnitude(Vector v)
-{
-    const Bits allButSign = Bits{} + ~(std::uint64_t{1} << 63);
-    return reinterpret_cast<Vector>(reinterpret_cast<Bits>(v) & allButSign);
-}
 
 // value[k], radius[k] for x[0..kLanes): the first barycentric form at scale
 // c, l = prod_j a_j with a_j = (x - x_j) / c, and its radius.
@@ -114,4 +93,3 @@ inline void Enclose(const EnclosureTerms& t, const double* x, double* value, dou
 }  // namespace enclosure_kernel
 }  // namespace
 
-#pragma GCC diagnostic pop

@@ -13,10 +13,6 @@
 // excess precision, as the x87 unit would give a 32-bit build).
 static_assert(FLT_EVAL_METHOD == 0, "double arithmetic must round to double");
 static_assert(LagrangeEnclosure::Lanes == enclosure_kernel::kLanes);
-// The kernel's vectors are wider than the baseline's registers; its functions
-// are local to this file (EnclosureKernel.h), so their calling convention
-// reaches no other.
-#pragma GCC diagnostic ignored "-Wpsabi"
 
 // The constants below are those of docs/lagrange-bound.md, where each is
 // derived; u is the unit roundoff of double.
