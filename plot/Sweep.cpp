@@ -34,8 +34,9 @@ constexpr long long kStepsPerThread = 100000;
 // many basis steps.
 constexpr long long kStepsPerSine = 256;
 // Samples worth a thread of their own in the enclosures' pass. Measured: at
-// 6000 samples through 51 points (the most the design's plot has, at zoom 6),
-// about 0.3 ms on one core, a second thread gains nothing.
+// 6000 samples through 51 points (the most the design's plot has, at zoom 6)
+// the whole sweep takes about 0.33 ms on one core, and a second thread gained
+// nothing even when this pass alone took 0.3 ms.
 constexpr std::size_t kEnclosedSamplesPerThread = 16384;
 
 // What one sample does to the surface.
