@@ -18,12 +18,19 @@ void ClearPoints(PlotState& state)
     state.PointCount = 0;
 }
 
-bool EnterPoint(PlotState& state, double x, double y)
+PointRefusal RefusalOf(const PlotState& state, double x)
 {
     for (int k = 0; k < state.PointCount; ++k)
         if (state.PointX[k] == x)
-            return false;
+            return PointRefusal::SameAbscissa;
     if (state.PointCount >= PointCapacity)
+        return PointRefusal::TableFull;
+    return PointRefusal::None;
+}
+
+bool EnterPoint(PlotState& state, double x, double y)
+{
+    if (RefusalOf(state, x) != PointRefusal::None)
         return false;
     state.PointX[state.PointCount] = x;
     state.PointY[state.PointCount] = y;

@@ -27,7 +27,11 @@ void InitPlotState(PlotState& state, std::int32_t boxWidth, std::int32_t boxHeig
 // "Cancella": no points any more; the old entries stay in their slots.
 void ClearPoints(PlotState& state);
 
-// Appends the point (x, y) to the table, unless its abscissa equals, exactly,
-// that of a point already entered or the table is full. True when the point
-// was taken.
+// Why a point of abscissa x would be refused: its abscissa equals, exactly,
+// that of a point already entered (tested first), or the table is full.
+enum class PointRefusal { None, SameAbscissa, TableFull };
+PointRefusal RefusalOf(const PlotState& state, double x);
+
+// Appends the point (x, y) to the table unless RefusalOf refuses it. True
+// when the point was taken.
 bool EnterPoint(PlotState& state, double x, double y);

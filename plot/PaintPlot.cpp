@@ -4,6 +4,7 @@ void PaintPlotSurface(PlotSurface& surface, const PlotState& state)
 {
     const int width = state.BoxWidth;
     const int height = state.BoxHeight;
+    surface.NoteState(state);
     surface.SetBrushColor(clWhite);
     surface.Rectangle(0, 0, width, height);
     surface.MoveTo(0, height / 2);

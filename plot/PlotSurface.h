@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+struct PlotState;
+
 using TColor = std::uint32_t;
 
 constexpr TColor clBlack = 0x00000000;
@@ -32,4 +34,11 @@ public:
     // them.
     virtual void NoteEmptyPlot() {}
     virtual void NoteCurve(const std::string& curve) { static_cast<void>(curve); }
+
+    // The state the plot is drawn with, given before the empty plot is
+    // painted and before every sweep. A surface that tells places of the
+    // plot in world coordinates (the keyboard's crosshair) may keep a
+    // reference to it: it is the window's own, which lives as long as its
+    // plot, and the zoom is read from it when it is needed, never a stale copy.
+    virtual void NoteState(const PlotState& state) { static_cast<void>(state); }
 };

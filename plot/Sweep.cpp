@@ -380,6 +380,7 @@ SweepStats Sweep(PlotSurface& surface, const PlotState& state, Curve curve)
 
 SweepStats SweepCurveWithStats(PlotSurface& surface, const PlotState& state, Curve curve)
 {
+    surface.NoteState(state);
     try {
         const SweepStats stats = Sweep(surface, state, curve);
         surface.NoteCurve(CurveDescription(state, curve, true));

@@ -27,6 +27,7 @@ TEST(EnterPoint, AppendsInOrderAndRefusesARepeatedAbscissa)
     };
     int count = 0;
     for (const Case& c : cases) {
+        EXPECT_EQ(RefusalOf(state, c.x), c.taken ? PointRefusal::None : PointRefusal::SameAbscissa) << c.x;
         EXPECT_EQ(EnterPoint(state, c.x, c.y), c.taken) << c.x;
         if (c.taken) {
             EXPECT_EQ(state.PointX[count], c.x);
@@ -43,6 +44,9 @@ TEST(EnterPoint, RefusesThe52ndPointAndTakesStaleAbscissaeAfterAClear)
     for (int k = 0; k < PointCapacity; ++k)
         ASSERT_TRUE(EnterPoint(state, k, -k));
     const PlotState full = state;
+    EXPECT_EQ(RefusalOf(state, 100.0), PointRefusal::TableFull);
+    // A repeated abscissa is told before a full table.
+    EXPECT_EQ(RefusalOf(state, 7.0), PointRefusal::SameAbscissa);
     EXPECT_FALSE(EnterPoint(state, 100.0, 1.0));
     EXPECT_EQ(state.PointCount, PointCapacity);
     EXPECT_EQ(state.PointX, full.PointX);
