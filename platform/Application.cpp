@@ -12,6 +12,7 @@
 #include "FontSubstitutes.h"
 #include "QtAccess.h"
 #include "ReadableText.h"
+#include "ScreenReaderAnnouncement.h"
 
 namespace {
 TApplication TheApplication;
@@ -106,4 +107,15 @@ void TApplication::ShowErrorBox(const std::string& text)
                     QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);  // the message may quote what the user typed
     box.exec();
+}
+
+void TApplication::SendAnnouncement(const std::string& text)
+{
+    if (!qt_)
+        return;
+    // From the control the user is at, or the window.
+    QWidget* source = QApplication::focusWidget();
+    if (source == nullptr && MainForm() != nullptr)
+        source = WidgetOf(*MainForm());
+    AnnounceToScreenReaders(source, QString::fromStdString(text));
 }

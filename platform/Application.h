@@ -59,10 +59,20 @@ public:
     using ErrorReport = std::function<void(const std::string& text)>;
     void SetErrorReport(ErrorReport report);
 
+    // Tells screen readers, politely, what just happened that the window
+    // does not show: a point entered or refused and why, a command that did
+    // nothing, a curve drawn. Nothing appears on the screen.
+    void Announce(const std::string& text) noexcept;
+    // Receives the text of each announcement as well (for tests and
+    // scripted runs); an empty function stops that.
+    using AnnouncementReport = std::function<void(const std::string& text)>;
+    void SetAnnouncementReport(AnnouncementReport report);
+
 private:
     void AddForm(std::unique_ptr<TForm> form);
     void Report(const std::string& message) noexcept;
     void ShowErrorBox(const std::string& text);
+    void SendAnnouncement(const std::string& text);
 
     // What Qt is given for the command line: the program's name alone.
     int qtArgc_ = 0;
@@ -70,6 +80,7 @@ private:
     std::unique_ptr<QApplication> qt_;
     std::vector<std::unique_ptr<TForm>> forms_;
     ErrorReport report_;
+    AnnouncementReport announcementReport_;
 };
 
 extern TApplication* const Application;

@@ -9,8 +9,10 @@ namespace {
 constexpr TColor BlankColor = clWhite;
 }  // namespace
 
-TCanvas::TCanvas(int width, int height, std::function<void()> changed, std::function<void()> described)
-    : surface_(width, height, BlankColor), changed_(std::move(changed)), described_(std::move(described))
+TCanvas::TCanvas(int width, int height, std::function<void()> changed, std::function<void()> described,
+                 std::function<void(const std::string&)> curveDrawn)
+    : surface_(width, height, BlankColor), changed_(std::move(changed)), described_(std::move(described)),
+      curveDrawn_(std::move(curveDrawn))
 {
 }
 
@@ -77,6 +79,8 @@ void TCanvas::NoteCurve(const std::string& curve)
     lastCurves_.push_back(curve);
     if (described_)
         described_();
+    if (curveDrawn_)
+        curveDrawn_(curve);
 }
 
 std::string TCanvas::Description() const

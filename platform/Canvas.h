@@ -8,13 +8,16 @@
 #include <vector>
 
 #include "MemorySurface.h"
+#include "PlotState.h"
 #include "PlotSurface.h"
 
 class TCanvas final : public PlotSurface {
 public:
     // changed is called after every drawing operation, described when the
-    // description changes.
-    TCanvas(int width, int height, std::function<void()> changed, std::function<void()> described = {});
+    // description changes; curveDrawn with the words of each curve a sweep
+    // has drawn, when it has drawn it.
+    TCanvas(int width, int height, std::function<void()> changed, std::function<void()> described = {},
+            std::function<void(const std::string&)> curveDrawn = {});
 
     int Width() const override { return surface_.Width(); }
     int Height() const override { return surface_.Height(); }
@@ -36,11 +39,18 @@ public:
     // What the canvas shows, in words: empty until a plot is painted on it.
     std::string Description() const;
 
+    // The state the plot is drawn with (the window's own, which outlives
+    // the canvas's use); null until the plot is first painted.
+    void NoteState(const PlotState& state) override { state_ = &state; }
+    const PlotState* State() const { return state_; }
+
 private:
     MemorySurface surface_;
     std::function<void()> changed_;
     std::function<void()> described_;
+    std::function<void(const std::string&)> curveDrawn_;
     bool plotPainted_ = false;
     long long curveCount_ = 0;             // drawn since the plot was painted
     std::vector<std::string> lastCurves_;  // the last of them in words
+    const PlotState* state_ = nullptr;
 };

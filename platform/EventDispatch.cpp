@@ -1,6 +1,7 @@
 // The dispatcher every event handler runs through and the error report it
-// ends in: the same on every platform, each of which shows the error box in
-// its own way (TApplication::ShowErrorBox).
+// ends in, and the announcements to screen readers: the same on every
+// platform, each of which shows the error box and hands an announcement on
+// in its own way (TApplication::ShowErrorBox, TApplication::SendAnnouncement).
 //
 // The platform's Application.h, from the include path (see FormLoader.h).
 #include <Application.h>
@@ -31,6 +32,22 @@ void TApplication::ShowException(const std::exception& error) noexcept
 void TApplication::SetErrorReport(ErrorReport report)
 {
     report_ = std::move(report);
+}
+
+void TApplication::SetAnnouncementReport(AnnouncementReport report)
+{
+    announcementReport_ = std::move(report);
+}
+
+void TApplication::Announce(const std::string& text) noexcept
+{
+    // Like a report, an announcement that fails must not end the program.
+    try {
+        if (announcementReport_)
+            announcementReport_(text);
+        SendAnnouncement(text);
+    } catch (...) {
+    }
 }
 
 void TApplication::Report(const std::string& message) noexcept

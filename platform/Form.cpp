@@ -1,15 +1,37 @@
 #include "Form.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QPalette>
+#include <QScreen>
 #include <QWidget>
+#include <algorithm>
 #include <utility>
 
 #include "Application.h"
+#include "FocusRing.h"
 #include "QtAccess.h"
 
-TForm::TForm() : TWinControl(new QWidget(nullptr))
+namespace {
+// The window's own widget: a screen reader hears a frame, as of any
+// program's main window, not an unnamed filler.
+class FormWidget final : public QWidget {
+public:
+    FormWidget() : QWidget(nullptr) {}
+};
+
+QAccessibleInterface* AccessibleForm(const QString&, QObject* object)
 {
+    auto* form = dynamic_cast<FormWidget*>(object);
+    return form == nullptr ? nullptr : new QAccessibleWidget(form, QAccessible::Window);
+}
+}  // namespace
+
+TForm::TForm() : TWinControl(new FormWidget)
+{
+    static const bool factoryInstalled = (QAccessible::installFactory(AccessibleForm), true);
+    static_cast<void>(factoryInstalled);
     // The control with the focus is marked from the start, not only once
     // Tab has been pressed: the first keystroke goes somewhere visible. Qt
     // marks it only after a focus change by the keyboard and forgets that
@@ -21,6 +43,8 @@ TForm::TForm() : TWinControl(new QWidget(nullptr))
             if (now != nullptr && now->window() == window)
                 window->setAttribute(Qt::WA_KeyboardFocusChange);
         });
+    if (qApp != nullptr)
+        KeepFocusRing(window);
 }
 
 TForm::~TForm()
@@ -107,6 +131,47 @@ void TForm::SetTabChain(const std::vector<TWinControl*>& chain)
 {
     for (std::size_t i = 1; i < chain.size(); ++i)
         QWidget::setTabOrder(WidgetOf(*chain[i - 1]), WidgetOf(*chain[i]));
+    // The other controls that take the focus from the keyboard (the plot)
+    // come after the designed order, which stays as it is. The plot, made
+    // first, is already there: the chain runs round, and only the window
+    // itself lies between the last control and it (Qt takes that as in
+    // place).
+    QWidget* last = chain.empty() ? nullptr : WidgetOf(*chain.back());
+    for (const auto& control : controls_) {
+        QWidget* widget = WidgetOf(*control);
+        if (dynamic_cast<TWinControl*>(control.get()) != nullptr || !(widget->focusPolicy() & Qt::TabFocus))
+            continue;
+        if (last != nullptr)
+            QWidget::setTabOrder(last, widget);
+        last = widget;
+    }
+    // The focus starts on the first control of the designed order that
+    // takes it, whatever else comes first in the window's focus chain.
+    for (TWinControl* control : chain)
+        if (control->Enabled()) {
+            WidgetOf(*control)->setFocus(Qt::TabFocusReason);
+            break;
+        }
+}
+
+void TForm::Show()
+{
+    // Wholly on the screen that holds its designed place: moved there if it
+    // reaches beyond (a screen of a large scale has few logical pixels),
+    // never made smaller than designed. One larger than the screen keeps its
+    // top-left corner on it.
+    QWidget* window = WidgetOf(*this);
+    const QRect outer(window->pos(), QSize(Width(), Height()));
+    QScreen* screen = QGuiApplication::screenAt(outer.topLeft());
+    if (screen == nullptr)
+        screen = QGuiApplication::primaryScreen();
+    if (screen != nullptr) {
+        const QRect room = screen->availableGeometry();
+        const int left = std::max(room.left(), std::min(outer.left(), room.left() + room.width() - outer.width()));
+        const int top = std::max(room.top(), std::min(outer.top(), room.top() + room.height() - outer.height()));
+        window->move(left, top);
+    }
+    window->show();
 }
 
 void TForm::DoCreate()

@@ -42,6 +42,9 @@ public:
     // would hide controls the design placed to the pixel.
     void KeepDesignSizeAsMinimum();
 
+    // Shows the window, moved where needed to lie wholly on its screen.
+    void Show();
+
     // Hides the window; closing the main window ends the program.
     void Close();
 

@@ -1,13 +1,27 @@
 #include "ListBox.h"
 
+#include <QAccessible>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QListWidget>
+#include <QPainter>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <QToolTip>
 
 #include "Form.h"
 #include "QtAccess.h"
+#include "ReadableText.h"
 
-// Gives every line the list box's item height.
+namespace {
+// How far the selection of a list without the focus is paled towards the
+// list's background: the line stays marked, the focused list's stands out.
+constexpr double PaleSelection = 0.75;
+}  // namespace
+
+// Gives every line the list box's item height, and the selected line of a
+// list without the focus a paler mark than that of the list with it.
 class ListBoxRows final : public QStyledItemDelegate {
 public:
     explicit ListBoxRows(QObject* parent) : QStyledItemDelegate(parent) {}
@@ -20,6 +34,79 @@ public:
         size.setHeight(height);
         return size;
     }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem shown(option);
+        if ((shown.state & QStyle::State_Selected) && option.widget != nullptr && !option.widget->hasFocus()) {
+            const QColor base = shown.palette.color(QPalette::Base);
+            shown.palette.setColor(QPalette::Highlight, Mix(shown.palette.color(QPalette::Highlight), base, PaleSelection));
+            shown.palette.setColor(QPalette::HighlightedText, shown.palette.color(QPalette::Text));
+        }
+        QStyledItemDelegate::paint(painter, shown, index);
+    }
+};
+
+// A list that only marks its current line while it has the focus, so that
+// of two lists kept in step only one has a focused line for a screen
+// reader; Ctrl+C copies the selected line; the whole of a line cut short
+// is shown when it is selected.
+class ListBoxWidget final : public QListWidget {
+public:
+    explicit ListBoxWidget(QWidget* parent) : QListWidget(parent) {}
+
+protected:
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QListWidget::focusInEvent(event);
+        // The arrows go on from the selected line, not from the first.
+        const QList<QModelIndex> selected = selectionModel()->selectedIndexes();
+        if (!selected.isEmpty())
+            selectionModel()->setCurrentIndex(selected.front(), QItemSelectionModel::NoUpdate);
+        viewport()->update();
+    }
+
+    void focusOutEvent(QFocusEvent* event) override
+    {
+        QListWidget::focusOutEvent(event);
+        selectionModel()->clearCurrentIndex();
+        QToolTip::hideText();
+        viewport()->update();
+    }
+
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->matches(QKeySequence::Copy)) {
+            QStringList lines;
+            for (const QListWidgetItem* item : selectedItems())
+                lines << item->text();
+            if (!lines.isEmpty())
+                QGuiApplication::clipboard()->setText(lines.join(QLatin1Char('\n')));
+            event->accept();
+            return;
+        }
+        QListWidget::keyPressEvent(event);
+    }
+
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override
+    {
+        QListWidget::currentChanged(current, previous);
+        if (hasFocus() && current.isValid())
+            ShowWhole(current);
+    }
+
+private:
+    // A line wider than the list, shown whole beside it while selected.
+    void ShowWhole(const QModelIndex& index)
+    {
+        const QString text = index.data().toString();
+        const QRect line = visualRect(index);
+        if (fontMetrics().horizontalAdvance(text) + 6 <= viewport()->width()) {
+            QToolTip::hideText();
+            return;
+        }
+        QToolTip::showText(viewport()->mapToGlobal(line.bottomLeft()), text, viewport(), line);
+    }
 };
 
 int TStrings::Add(const std::string& line)
@@ -29,6 +116,17 @@ int TStrings::Add(const std::string& line)
     // shows it whole.
     item->setToolTip(item->text());
     list_->addItem(item);
+    // The newest line in view (the list kept in step scrolls with it).
+    list_->scrollToItem(item);
+    // Screen readers hear of the new line as of a new child of the list.
+    if (QAccessible::isActive()) {
+        if (QAccessibleInterface* list = QAccessible::queryAccessibleInterface(list_)) {
+            if (QAccessibleInterface* row = list->child(list_->count() - 1)) {
+                QAccessibleEvent created(row, QAccessible::ObjectCreated);
+                QAccessible::updateAccessibility(&created);
+            }
+        }
+    }
     return list_->count() - 1;
 }
 
@@ -48,7 +146,7 @@ void TStrings::Clear()
     list_->clear();
 }
 
-TListBox::TListBox(TForm& owner) : TListBox(new QListWidget(WidgetOf(owner)))
+TListBox::TListBox(TForm& owner) : TListBox(new ListBoxWidget(WidgetOf(owner)))
 {
 }
 
@@ -61,6 +159,7 @@ TListBox::TListBox(QListWidget* widget)
     // room of more than one line from a list only a few lines high.
     widget->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     widget->setTextElideMode(Qt::ElideRight);
+    MakeScrollBarReadable(*widget->verticalScrollBar());
 }
 
 TListBox::~TListBox() = default;
@@ -81,9 +180,14 @@ void Follow(QListWidget* leader, QListWidget* follower)
 {
     QObject::connect(leader->verticalScrollBar(), &QScrollBar::valueChanged, follower,
                      [follower](int value) { follower->verticalScrollBar()->setValue(value); });
+    // The same line selected in the other, which is not made current: only
+    // the list with the focus has a current line.
     QObject::connect(leader, &QListWidget::currentRowChanged, follower, [follower](int row) {
-        if (row < follower->count())
-            follower->setCurrentRow(row);
+        if (row < 0 || row >= follower->count())
+            return;
+        follower->selectionModel()->select(follower->model()->index(row, 0), QItemSelectionModel::ClearAndSelect);
+        if (!follower->hasFocus())
+            follower->selectionModel()->clearCurrentIndex();
     });
 }
 }  // namespace

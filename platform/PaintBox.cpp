@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWidget>
@@ -11,7 +12,9 @@
 
 #include "Application.h"
 #include "Form.h"
+#include "KeyboardCrosshair.h"
 #include "PixelMarks.h"
+#include "PlotDescription.h"
 #include "QtAccess.h"
 
 namespace {
@@ -59,13 +62,19 @@ QImage ScreenImage(const TCanvas& canvas, qreal scale, QPointF origin)
 }
 }  // namespace
 
-// Shows the canvas's picture and passes the mouse releases on.
+// Shows the canvas's picture and passes the mouse releases on; with the
+// focus, shows the keyboard's crosshair over the picture and passes on its
+// Return as a release at its pixel.
 class PaintBoxWidget final : public QWidget {
 public:
     explicit PaintBoxWidget(QWidget* parent) : QWidget(parent)
     {
         setAttribute(Qt::WA_OpaquePaintEvent);
-        setFocusPolicy(Qt::NoFocus);
+        // By Tab only (the window puts the plot last): a click on the plot
+        // enters a point and leaves the focus where it was.
+        setFocusPolicy(Qt::TabFocus);
+        // Its focus mark lies inside it, the plot reaching the window's edge.
+        setProperty(OwnFocusMark, true);
     }
 
     void Attach(TPaintBox* owner) { owner_ = owner; }
@@ -79,8 +88,18 @@ public:
         update();
     }
 
-    // The canvas in words, for a screen reader.
-    void CanvasDescribed() { setAccessibleDescription(QString::fromStdString(owner_->Canvas()->Description())); }
+    // The canvas in words, for a screen reader, and where the crosshair is
+    // while the plot has the focus.
+    void CanvasDescribed()
+    {
+        std::string text = owner_->Canvas()->Description();
+        if (hasFocus()) {
+            if (!text.empty())
+                text += ' ';
+            text += crosshair_.Description(owner_->Canvas()->State());
+        }
+        setAccessibleDescription(QString::fromStdString(text));
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -99,13 +118,65 @@ protected:
             // One canvas pixel per logical pixel, widened to whole device
             // pixels, never blurred.
             painter.drawImage(QRect(0, 0, image_.width(), image_.height()), image_);
+        } else {
+            // The image is in device pixels: drawn one to one, at the device
+            // pixel the paint box begins on.
+            painter.setWorldTransform(QTransform::fromScale(1 / scale, 1 / scale));
+            const QPointF first(std::floor(origin.x() + 0.5), std::floor(origin.y() + 0.5));
+            painter.drawImage(first - origin, image_);
+            painter.resetTransform();
+        }
+        if (hasFocus())
+            PaintFocus(painter);
+    }
+
+    // Over the picture, never into it: the focus mark just inside the
+    // plot's border and the crosshair.
+    void PaintFocus(QPainter& painter) const
+    {
+        const QColor colour = QtColor(KeyboardCrosshair::Colour);
+        const int w = width();
+        const int h = height();
+        for (const QRect& side : {QRect(1, 1, w - 2, 2), QRect(1, h - 3, w - 2, 2), QRect(1, 1, 2, h - 2),
+                                  QRect(w - 3, 1, 2, h - 2)})
+            painter.fillRect(side, colour);
+        for (const KeyboardCrosshair::Mark& m : crosshair_.Marks())
+            painter.fillRect(QRect(m.x, m.y, m.width, m.height),
+                             m.halo ? QtColor(KeyboardCrosshair::HaloColour) : colour);
+    }
+
+    void resizeEvent(QResizeEvent*) override { crosshair_.Fit(width(), height()); }
+
+    void focusInEvent(QFocusEvent*) override
+    {
+        CanvasDescribed();
+        update();
+    }
+
+    void focusOutEvent(QFocusEvent*) override
+    {
+        CanvasDescribed();
+        update();
+    }
+
+    // Arrows move the crosshair (Shift: by ten), Space and Return enter a
+    // point there; with Ctrl or Alt they are the window's.
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const Qt::KeyboardModifiers held = event->modifiers() & ~Qt::KeypadModifier;
+        const bool shift = held == Qt::ShiftModifier;
+        const auto outcome = held == Qt::NoModifier || shift
+                                 ? crosshair_.Press(KeyOf(event->key()), shift, event->isAutoRepeat())
+                                 : KeyboardCrosshair::Outcome::Ignored;
+        if (outcome == KeyboardCrosshair::Outcome::Ignored) {
+            QWidget::keyPressEvent(event);
             return;
         }
-        // The image is in device pixels: drawn one to one, at the device
-        // pixel the paint box begins on.
-        painter.setWorldTransform(QTransform::fromScale(1 / scale, 1 / scale));
-        const QPointF first(std::floor(origin.x() + 0.5), std::floor(origin.y() + 0.5));
-        painter.drawImage(first - origin, image_);
+        event->accept();
+        if (outcome == KeyboardCrosshair::Outcome::Enter)
+            owner_->MouseUp(mbLeft, TShiftState{shift ? unsigned{ssShift} : 0u}, crosshair_.X(), crosshair_.Y());
+        CanvasDescribed();
+        update();
     }
 
     void showEvent(QShowEvent*) override
@@ -131,6 +202,20 @@ protected:
     }
 
 private:
+    static CrosshairKey KeyOf(int key)
+    {
+        switch (key) {
+        case Qt::Key_Left: return CrosshairKey::Left;
+        case Qt::Key_Right: return CrosshairKey::Right;
+        case Qt::Key_Up: return CrosshairKey::Up;
+        case Qt::Key_Down: return CrosshairKey::Down;
+        case Qt::Key_Space:
+        case Qt::Key_Return:
+        case Qt::Key_Enter: return CrosshairKey::Enter;
+        default: return CrosshairKey::Other;
+        }
+    }
+
     static TMouseButton ButtonOf(Qt::MouseButton button)
     {
         switch (button) {
@@ -161,6 +246,7 @@ private:
     }
 
     TPaintBox* owner_ = nullptr;
+    KeyboardCrosshair crosshair_;
     QImage image_;  // in device pixels at a fractional scale
     qreal imageScale_ = 0;
     QPointF imageOrigin_;
@@ -188,7 +274,8 @@ TPaintBox::TPaintBox(PaintBoxWidget* widget)
     : TControl(widget), box_(widget),
       canvas_(std::make_unique<TCanvas>(
           widget->width(), widget->height(), [widget] { widget->CanvasChanged(); },
-          [widget] { widget->CanvasDescribed(); }))
+          [widget] { widget->CanvasDescribed(); },
+          [](const std::string& curve) { Application->Announce(CurveDrawnText(curve)); }))
 {
     widget->Attach(this);
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QScrollBar>
+
 namespace {
 double Linear(int component)
 {
@@ -15,12 +17,13 @@ double Luminance(const QColor& color)
     return 0.2126 * Linear(color.red()) + 0.7152 * Linear(color.green()) + 0.0722 * Linear(color.blue());
 }
 
+}  // namespace
+
 QColor Mix(const QColor& from, const QColor& to, double t)
 {
     const auto mix = [t](int a, int b) { return static_cast<int>(std::lround(a + (b - a) * t)); };
     return QColor(mix(from.red(), to.red()), mix(from.green(), to.green()), mix(from.blue(), to.blue()));
 }
-}  // namespace
 
 double ContrastRatio(const QColor& a, const QColor& b)
 {
@@ -48,4 +51,18 @@ void MakeDisabledTextReadable(QPalette& palette)
             readable = Mix(greyed, enabled, step / 20.0);
         palette.setColor(QPalette::Disabled, pair.text, readable);
     }
+}
+
+void MakeScrollBarReadable(QScrollBar& bar)
+{
+    // Fusion draws the thumb in the button colour and the groove in a shade
+    // of the window's.
+    QPalette palette = bar.palette();
+    const QColor groove = palette.color(QPalette::Window);
+    const QColor text = palette.color(QPalette::WindowText);
+    QColor thumb = palette.color(QPalette::Button);
+    for (int step = 1; step <= 20 && ContrastRatio(thumb, groove) < VisibleMarkContrast + 0.5; ++step)
+        thumb = Mix(palette.color(QPalette::Button), text, step / 20.0);
+    palette.setColor(QPalette::Button, thumb);
+    bar.setPalette(palette);
 }

@@ -7,6 +7,9 @@
 // Accessibility Guidelines define it (from their relative luminance).
 double ContrastRatio(const QColor& a, const QColor& b);
 
+// The colour t of the way from `from` to `to`, component by component.
+QColor Mix(const QColor& from, const QColor& to, double t);
+
 // The contrast that text needs to be read easily at the window's small size.
 constexpr double ReadableContrast = 4.5;
 // What the colour of disabled text is given: the thin strokes of small
@@ -19,3 +22,12 @@ constexpr double DisabledTextContrast = 5.5;
 // DisabledTextContrast against the disabled background: a disabled field
 // still looks greyed, and what it shows can still be read.
 void MakeDisabledTextReadable(QPalette& palette);
+
+// What a mark that is not text needs to be seen (a scroll bar's thumb on its
+// groove, a focus mark on what surrounds it).
+constexpr double VisibleMarkContrast = 3.0;
+
+// Gives the scroll bar a thumb darkened until it stands out from its groove
+// by VisibleMarkContrast: where a list is scrolled can be seen.
+class QScrollBar;
+void MakeScrollBarReadable(QScrollBar& bar);

@@ -24,6 +24,11 @@ std::string CurveDescription(const PlotState& state, Curve curve, bool whole)
     return text;
 }
 
+std::string CurveDrawnText(const std::string& curve)
+{
+    return "Curva disegnata: " + curve + ".";
+}
+
 std::string PlotDescription(long long count, const std::vector<std::string>& latest)
 {
     if (count == 0 || latest.empty())

@@ -13,6 +13,9 @@
 // component's low byte). whole is false when an error ended the sweep.
 std::string CurveDescription(const PlotState& state, Curve curve, bool whole);
 
+// A curve just drawn, as a screen reader announces it.
+std::string CurveDrawnText(const std::string& curve);
+
 // No more curves than this are told one by one: the last ones drawn.
 constexpr std::size_t DescribedCurves = 10;
 

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "Announcements.h"
+#include "Application.h"
 #include "Convert.h"
 #include "Mapping.h"
 #include "Plotting.h"
@@ -79,8 +81,12 @@ void TForm1::Button1Click(TObject*)
 // "Approssima": the interpolating polynomial, in a colour of its own.
 void TForm1::Button2Click(TObject*)
 {
-    if (Edit1->Text().empty())
-        return;  // no point entered since start or since "Cancella"
+    if (Edit1->Text().empty()) {
+        // No point entered since start or since "Cancella": nothing to draw,
+        // which only a screen reader is told.
+        Application->Announce(NothingToApproximateText());
+        return;
+    }
     if (!Edit3->Text().empty())
         Plot.Zoom = StrToInt(Edit3->Text());
     Randomize();
@@ -94,13 +100,20 @@ void TForm1::Button2Click(TObject*)
 void TForm1::PaintBox1MouseUp(TObject*, TMouseButton, TShiftState, int X, int Y)
 {
     const WorldPos point = ScreenToWorld(Plot, X, Y);
-    if (!EnterPoint(Plot, point.x, point.y))
+    const PointRefusal refusal = RefusalOf(Plot, point.x);
+    if (!EnterPoint(Plot, point.x, point.y)) {
+        // The window shows nothing of a refusal; a screen reader is told why.
+        Application->Announce(PointRefusedText(refusal, FloatToStr(point.x)));
         return;
+    }
     const int count = Plot.PointCount;
     Edit1->SetText(FloatToStr(count));
-    ListBox1->Items()->Add(FloatToStr(point.x));
-    ListBox2->Items()->Add(FloatToStr(point.y));
+    const std::string x = FloatToStr(point.x);
+    const std::string y = FloatToStr(point.y);
+    ListBox1->Items()->Add(x);
+    ListBox2->Items()->Add(y);
     Edit2->SetText(IntToStr(count - 1));
+    Application->Announce(PointEnteredText(count, x, y));
 }
 
 // "Cancella": an empty plot and no points; zoom, colour and mode stay.

@@ -56,3 +56,8 @@ void TApplication::ShowErrorBox(const std::string& text)
 {
     DomErrorBox(Title().c_str(), text.c_str());
 }
+
+void TApplication::SendAnnouncement(const std::string& text)
+{
+    DomAnnounce(text.c_str());
+}

@@ -54,6 +54,10 @@ void DomFocusFirst(int window);
 // an OK button. Boxes raised while one is open follow it in turn.
 void DomErrorBox(const char* title, const char* text);
 
+// Tells screen readers the text through the page's polite live region,
+// which is not seen.
+void DomAnnounce(const char* text);
+
 // The page's language's decimal separator.
 int DomDecimalSeparator();
 }

@@ -40,5 +40,6 @@ mergeInto(LibraryManager.library, {
   },
   DomFocusFirst: function (element) { Controls.focusFirst(element); },
   DomErrorBox: function (title, text) { Controls.errorBox(UTF8ToString(title), UTF8ToString(text)); },
+  DomAnnounce: function (text) { Controls.announce(UTF8ToString(text)); },
   DomDecimalSeparator: function () { return Controls.decimalSeparator().charCodeAt(0); },
 });

@@ -16,7 +16,9 @@ public:
     ListeningSurface() : MemorySurface(369, 345) {}
     void NoteEmptyPlot() override { told.push_back("empty"); }
     void NoteCurve(const std::string& curve) override { told.push_back(curve); }
+    void NoteState(const PlotState& state) override { states.push_back(&state); }
     std::vector<std::string> told;
+    std::vector<const PlotState*> states;
 };
 
 PlotState State()
@@ -66,6 +68,8 @@ TEST(PlotDescription, TellsEachCurveAsDrawn)
 
 TEST(PlotDescription, CountsTheCurvesAndTellsTheLastOnes)
 {
+    EXPECT_EQ(CurveDrawnText("sin x, zoom 10, colore 100, 20, 100"),
+              "Curva disegnata: sin x, zoom 10, colore 100, 20, 100.");
     EXPECT_EQ(PlotDescription(0, {}), "Assi cartesiani, nessuna curva.");
     EXPECT_EQ(PlotDescription(1, {"a"}), "Assi cartesiani, una curva: a.");
     EXPECT_EQ(PlotDescription(3, {"a", "b", "c"}), "Assi cartesiani, 3 curve: a; b; c.");
@@ -83,6 +87,8 @@ TEST(PlotDescription, ThePlotAndEverySweepTellTheSurface)
     SweepCurve(surface, state, Curve::Preset);
     EXPECT_EQ(surface.told, (std::vector<std::string>{"empty", "sin x, zoom 10, colore 100, 20, 70",
                                                       "sin x, zoom 0, colore 100, 20, 70"}));
+    // The state itself, not a copy, before each: its zoom can be read later.
+    EXPECT_EQ(surface.states, (std::vector<const PlotState*>{&state, &state, &state}));
 
     // One ended by the preset function's error is told as such, and the error
     // still reaches the caller.

@@ -115,5 +115,7 @@ TEST_F(WindowTest, TheTabOrderComesFromTheDescription)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), WidgetOf(*form->Button1));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), WidgetOf(*form->PaintBox1)) << "the plot comes after the designed order";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), WidgetOf(*form->Button2));
 }

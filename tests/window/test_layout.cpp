@@ -143,16 +143,21 @@ TEST_F(WindowTest, TabVisitsTheFieldsListsAndButtonsInTheirTabOrder)
     QWidget* window = WidgetOf(*form);
     QApplication::setActiveWindow(window);
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    // Edit1 (TabOrder 0) is disabled, so the focus starts on Button1.
-    const std::vector<TWinControl*> order = {form->Button1, form->Button2, form->Button3, form->Edit2,
-                                             form->ListBox1, form->Edit3, form->Edit4, form->Edit5,
-                                             form->Edit6, form->Button4, form->ListBox2, form->Button1};
+    // Edit1 (TabOrder 0) is disabled, so the focus starts on Button1; the
+    // plot comes after the designed order.
+    const std::vector<TControl*> order = {form->Button1, form->Button2, form->Button3, form->Edit2,
+                                          form->ListBox1, form->Edit3, form->Edit4, form->Edit5,
+                                          form->Edit6, form->Button4, form->ListBox2, form->PaintBox1,
+                                          form->Button1};
     EXPECT_EQ(QApplication::focusWidget(), WidgetOf(*order.front()));
     WidgetOf(*order.front())->setFocus(Qt::TabFocusReason);
     for (std::size_t i = 1; i < order.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), WidgetOf(*order[i])) << "after " << order[i - 1]->Name();
     }
+    // And back: Shift+Tab from the first control reaches the plot.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), WidgetOf(*form->PaintBox1));
 }
 
 TEST_F(WindowTest, TheNumberOfPointsCannotBeTypedIntoTheDegreeCan)

@@ -68,6 +68,17 @@ TEST_F(ListsTest, ScrollingEitherListScrollsBoth)
     }
 }
 
+namespace {
+// The selected line of a list (single selection), or -1.
+int SelectedRow(const QListWidget* list)
+{
+    const QList<QListWidgetItem*> selected = list->selectedItems();
+    return selected.isEmpty() ? -1 : list->row(selected.front());
+}
+}  // namespace
+
+// The lines of one index stay side by side, and only the list with the
+// focus has a current (focused) line: a screen reader hears one.
 TEST_F(ListsTest, SelectingALineSelectsTheSameLineInTheOther)
 {
     OpenWindow();
@@ -79,17 +90,20 @@ TEST_F(ListsTest, SelectingALineSelectsTheSameLineInTheOther)
     const QRect third = ordinates->visualItemRect(ordinates->item(2));
     QTest::mouseClick(ordinates->viewport(), Qt::LeftButton, Qt::NoModifier, third.center());
     EXPECT_EQ(ordinates->currentRow(), 2);
-    EXPECT_EQ(abscissae->currentRow(), 2);
-    EXPECT_TRUE(abscissae->item(2)->isSelected());
+    EXPECT_EQ(SelectedRow(ordinates), 2);
+    EXPECT_EQ(SelectedRow(abscissae), 2);
+    EXPECT_EQ(abscissae->currentRow(), -1) << "the list without the focus has no focused line";
 
-    // The keyboard in the abscissae, down past the lines shown: the other
-    // follows, and scrolls with it.
-    abscissae->setFocus();
+    // The keyboard in the abscissae, down past the lines shown: it goes on
+    // from the selected line, the other follows and scrolls with it.
+    abscissae->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(abscissae->currentRow(), 2);
+    EXPECT_EQ(ordinates->currentRow(), -1);
     for (int i = 0; i < 12; ++i)
         QTest::keyClick(abscissae, Qt::Key_Down);
     EXPECT_EQ(abscissae->currentRow(), 14);
-    EXPECT_EQ(ordinates->currentRow(), 14);
-    EXPECT_TRUE(ordinates->item(14)->isSelected());
+    EXPECT_EQ(SelectedRow(ordinates), 14);
+    EXPECT_EQ(ordinates->currentRow(), -1);
     EXPECT_GT(abscissae->verticalScrollBar()->value(), 0);
     EXPECT_EQ(ordinates->verticalScrollBar()->value(), abscissae->verticalScrollBar()->value());
 
@@ -101,7 +115,7 @@ TEST_F(ListsTest, SelectingALineSelectsTheSameLineInTheOther)
     ReleaseAt(60, 60);
     QTest::mouseClick(abscissae->viewport(), Qt::LeftButton, Qt::NoModifier,
                       abscissae->visualItemRect(abscissae->item(1)).center());
-    EXPECT_EQ(ordinates->currentRow(), 1);
+    EXPECT_EQ(SelectedRow(ordinates), 1);
 }
 
 // At zoom 3 the values have fifteen digits, far wider than the lists.
