@@ -16,6 +16,7 @@
 void WindowTest::SetUp()
 {
     Application->SetErrorReport([this](const std::string& text) { errors.push_back(text); });
+    Application->SetAnnouncementReport([this](const std::string& text) { announcements.push_back(text); });
 }
 
 void WindowTest::TearDown()
@@ -23,6 +24,7 @@ void WindowTest::TearDown()
     form.reset();
     Form1 = nullptr;
     Application->SetErrorReport(nullptr);
+    Application->SetAnnouncementReport(nullptr);
 }
 
 void WindowTest::OpenWindow(bool show)
@@ -58,6 +60,33 @@ void WindowTest::PressAndRelease(QPoint press, QPoint release, Qt::MouseButton b
     ASSERT_NE(window, nullptr) << "the window is not shown";
     QTest::mousePress(window, button, modifiers, box->mapTo(box->window(), press));
     QTest::mouseRelease(window, button, modifiers, box->mapTo(box->window(), release));
+}
+
+void WindowTest::FocusPlot()
+{
+    QWidget* window = WidgetOf(*form);
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    // Shift+Tab from the first control: the plot is last.
+    WidgetOf(*form->Button1)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(WidgetOf(*form->Button1), Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(QApplication::focusWidget(), WidgetOf(*form->PaintBox1));
+}
+
+void WindowTest::KeyTo(int x, int y, Qt::Key enter)
+{
+    QWidget* box = WidgetOf(*form->PaintBox1);
+    const auto step = [box](int& at, int to, Qt::Key less, Qt::Key more) {
+        while (at != to) {
+            const int distance = to - at;
+            const bool ten = distance >= 10 || distance <= -10;
+            QTest::keyClick(box, distance < 0 ? less : more, ten ? Qt::ShiftModifier : Qt::NoModifier);
+            at += (distance < 0 ? -1 : 1) * (ten ? 10 : 1);
+        }
+    };
+    step(crosshair.rx(), x, Qt::Key_Left, Qt::Key_Right);
+    step(crosshair.ry(), y, Qt::Key_Up, Qt::Key_Down);
+    QTest::keyClick(box, enter);
 }
 
 MemorySurface WindowTest::EmptyPlot()

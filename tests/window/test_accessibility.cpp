@@ -119,3 +119,37 @@ TEST_F(WindowTest, ThePlotTellsWhatItShows)
     Click(form->Button3);
     EXPECT_EQ(description(), "Assi cartesiani, nessuna curva.");
 }
+
+// The window is a frame, as any program's main window; of the two lists'
+// lines, only one is focused for a screen reader at a time: the current line
+// of the list with the focus.
+TEST_F(WindowTest, TheWindowIsAFrameAndOneLineAtMostIsFocused)
+{
+    OpenWindow();
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(WidgetOf(*form));
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->role(), QAccessible::Window);
+
+    QApplication::setActiveWindow(WidgetOf(*form));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(WidgetOf(*form)));
+    for (int k = 0; k < 5; ++k)
+        ReleaseAt(20 + 30 * k, 100);
+    const auto focusedLines = [this] {
+        int focused = 0;
+        for (const TListBox* list : {form->ListBox1, form->ListBox2}) {
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(WidgetOf(*list));
+            for (int i = 0; i < accessible->childCount(); ++i)
+                focused += accessible->child(i)->state().focused ? 1 : 0;
+        }
+        return focused;
+    };
+    QWidget* abscissae = WidgetOf(*form->ListBox1);
+    abscissae->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(abscissae, Qt::Key_Down);
+    QTest::keyClick(abscissae, Qt::Key_Down);
+    EXPECT_EQ(focusedLines(), 1);
+    WidgetOf(*form->ListBox2)->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(focusedLines(), 1);
+    WidgetOf(*form->Button1)->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(focusedLines(), 0);
+}

@@ -1,8 +1,10 @@
 // The two lists of the points: the abscissae and the ordinates side by side,
 // row by row, whatever is scrolled or selected, and every value whole.
+#include <QClipboard>
 #include <QListWidget>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolTip>
 #include <QWheelEvent>
 
 #include "QtAccess.h"
@@ -144,4 +146,45 @@ TEST_F(ListsTest, LongValuesAreWholeInTheirTooltipAndNoScrollBarHidesLines)
         EXPECT_GE(widget->viewport()->height(), 7 * list->ItemHeight());
     }
     EXPECT_EQ(form->ListBox1->Items()->Strings(0), "-58.1666666666667");
+}
+
+// Each new point is brought into view in both lists, however many there are.
+TEST_F(ListsTest, ANewPointIsScrolledIntoViewInBothLists)
+{
+    OpenWindow();
+    for (int count = 1; count <= 20; ++count) {
+        ReleaseAt(10 + 15 * count, 100);
+        for (TListBox* list : {form->ListBox1, form->ListBox2}) {
+            QListWidget* widget = ListOf(list);
+            const QRect newest = widget->visualItemRect(widget->item(count - 1));
+            EXPECT_TRUE(widget->viewport()->rect().contains(newest)) << list->Name() << " at point " << count;
+        }
+    }
+}
+
+// Ctrl+C copies the selected line of the focused list, whole; selecting a
+// line too long for the list shows it whole, not only under the mouse.
+TEST_F(ListsTest, TheSelectedLineIsCopiedAndShownWhole)
+{
+    OpenWindow();
+    Type(form->Edit3, "3");
+    Click(form->Button1);
+    EnterPoints(4);
+    QWidget* window = WidgetOf(*form);
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QListWidget* abscissae = ListOf(form->ListBox1);
+    abscissae->setFocus(Qt::TabFocusReason);
+    // The focus on the first line, Down selects the second.
+    QTest::keyClick(abscissae, Qt::Key_Down);
+    ASSERT_EQ(abscissae->currentRow(), 1);
+    QApplication::clipboard()->clear();
+    QTest::keyClick(abscissae, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), form->ListBox1->Items()->Strings(1));
+    EXPECT_GT(form->ListBox1->Items()->Strings(1).size(), 8u) << "a value wider than the list";
+    EXPECT_TRUE(QToolTip::isVisible()) << "the whole value is not shown";
+    EXPECT_EQ(QToolTip::text().toStdString(), form->ListBox1->Items()->Strings(1));
+    // The focus elsewhere, it goes.
+    WidgetOf(*form->Button1)->setFocus(Qt::TabFocusReason);
+    EXPECT_FALSE(QToolTip::isVisible());
 }
