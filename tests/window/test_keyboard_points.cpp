@@ -10,7 +10,7 @@
 #include "KeyboardCrosshair.h"
 #include "Mapping.h"
 #include "Plotting.h"
-#include "QtAccess.h"
+#include "qt/QtAccess.h"
 #include "WindowFixture.h"
 
 namespace {

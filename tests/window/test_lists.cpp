@@ -7,7 +7,7 @@
 #include <QToolTip>
 #include <QWheelEvent>
 
-#include "QtAccess.h"
+#include "qt/QtAccess.h"
 #include "WindowFixture.h"
 
 namespace {

@@ -2,9 +2,7 @@
 // ends in, and the announcements to screen readers: the same on every
 // platform, each of which shows the error box and hands an announcement on
 // in its own way (TApplication::ShowErrorBox, TApplication::SendAnnouncement).
-//
-// The platform's Application.h, from the include path (see FormLoader.h).
-#include <Application.h>
+#include "Application.h"
 
 #include <utility>
 

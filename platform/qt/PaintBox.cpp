@@ -11,6 +11,7 @@
 #include <unordered_map>
 
 #include "Application.h"
+#include "ControlEvents.h"
 #include "Form.h"
 #include "KeyboardCrosshair.h"
 #include "PixelMarks.h"
@@ -174,7 +175,7 @@ protected:
         }
         event->accept();
         if (outcome == KeyboardCrosshair::Outcome::Enter)
-            owner_->MouseUp(mbLeft, TShiftState{shift ? unsigned{ssShift} : 0u}, crosshair_.X(), crosshair_.Y());
+            RunOnMouseUp(*owner_, mbLeft, TShiftState{shift ? unsigned{ssShift} : 0u}, crosshair_.X(), crosshair_.Y());
         CanvasDescribed();
         update();
     }
@@ -184,7 +185,7 @@ protected:
         if (shownBefore_)
             return;
         shownBefore_ = true;
-        owner_->Paint();
+        RunOnPaint(*owner_);
     }
 
     // The press stays here, not passed on to the window. The release that
@@ -197,7 +198,7 @@ protected:
     {
         event->accept();
         const QPointF at = event->position();
-        owner_->MouseUp(ButtonOf(event->button()), ShiftOf(event->modifiers(), event->buttons()),
+        RunOnMouseUp(*owner_, ButtonOf(event->button()), ShiftOf(event->modifiers(), event->buttons()),
                         static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y())));
     }
 
@@ -264,50 +265,27 @@ QAccessibleInterface* AccessiblePlot(const QString&, QObject* object)
 }
 }  // namespace
 
-TPaintBox::TPaintBox(TForm& owner) : TPaintBox(new PaintBoxWidget(WidgetOf(owner)))
+struct TPaintBox::Impl {
+    PaintBoxWidget* box;
+};
+
+TPaintBox::TPaintBox(TForm& owner) : TControl(PartFor(new PaintBoxWidget(WidgetOf(owner))))
 {
+    auto* widget = static_cast<PaintBoxWidget*>(WidgetOf(*this));
+    canvas_ = std::make_unique<TCanvas>(
+        widget->width(), widget->height(), [widget] { widget->CanvasChanged(); },
+        [widget] { widget->CanvasDescribed(); },
+        [](const std::string& curve) { Application->Announce(CurveDrawnText(curve)); });
+    impl_ = std::make_unique<Impl>(Impl{widget});
+    widget->Attach(this);
     static const bool factoryInstalled = (QAccessible::installFactory(AccessiblePlot), true);
     static_cast<void>(factoryInstalled);
 }
 
-TPaintBox::TPaintBox(PaintBoxWidget* widget)
-    : TControl(widget), box_(widget),
-      canvas_(std::make_unique<TCanvas>(
-          widget->width(), widget->height(), [widget] { widget->CanvasChanged(); },
-          [widget] { widget->CanvasDescribed(); },
-          [](const std::string& curve) { Application->Announce(CurveDrawnText(curve)); }))
-{
-    widget->Attach(this);
-}
-
 TPaintBox::~TPaintBox() = default;
-
-void TPaintBox::SetBounds(int left, int top, int width, int height)
-{
-    const bool resized = width != Width() || height != Height();
-    TControl::SetBounds(left, top, width, height);
-    if (resized)
-        canvas_->Resize(Width(), Height());
-}
 
 void TPaintBox::Refresh()
 {
-    Paint();
-    box_->repaint();
-}
-
-void TPaintBox::Paint()
-{
-    Application->DispatchEvent([this] {
-        if (OnPaint)
-            OnPaint(this);
-    });
-}
-
-void TPaintBox::MouseUp(TMouseButton button, TShiftState shift, int x, int y)
-{
-    Application->DispatchEvent([&] {
-        if (OnMouseUp)
-            OnMouseUp(this, button, shift, x, y);
-    });
+    RunOnPaint(*this);
+    impl_->box->repaint();
 }

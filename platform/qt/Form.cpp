@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "Application.h"
 #include "FocusRing.h"
 #include "QtAccess.h"
 
@@ -28,7 +27,7 @@ QAccessibleInterface* AccessibleForm(const QString&, QObject* object)
 }
 }  // namespace
 
-TForm::TForm() : TWinControl(new FormWidget)
+TForm::TForm() : TWinControl(PartFor(new FormWidget))
 {
     static const bool factoryInstalled = (QAccessible::installFactory(AccessibleForm), true);
     static_cast<void>(factoryInstalled);
@@ -45,13 +44,6 @@ TForm::TForm() : TWinControl(new FormWidget)
         });
     if (qApp != nullptr)
         KeepFocusRing(window);
-}
-
-TForm::~TForm()
-{
-    // The controls' widgets are children of the window's: they go first,
-    // each with its own control.
-    controls_.clear();
 }
 
 int TForm::Width() const
@@ -83,13 +75,9 @@ int TForm::ClientHeight() const
     return WidgetOf(*this)->height();
 }
 
-std::string TForm::Caption() const
-{
-    return WidgetOf(*this)->windowTitle().toStdString();
-}
-
 void TForm::SetCaption(const std::string& caption)
 {
+    caption_ = caption;
     WidgetOf(*this)->setWindowTitle(QString::fromStdString(caption));
 }
 
@@ -112,19 +100,6 @@ void TForm::KeepDesignSizeAsMinimum()
 void TForm::Close()
 {
     WidgetOf(*this)->close();
-}
-
-TControl* TForm::FindControl(const std::string& name) const
-{
-    for (const auto& control : controls_)
-        if (control->Name() == name)
-            return control.get();
-    return nullptr;
-}
-
-void TForm::InsertControl(std::unique_ptr<TControl> control)
-{
-    controls_.push_back(std::move(control));
 }
 
 void TForm::SetTabChain(const std::vector<TWinControl*>& chain)
@@ -172,12 +147,4 @@ void TForm::Show()
         window->move(left, top);
     }
     window->show();
-}
-
-void TForm::DoCreate()
-{
-    Application->DispatchEvent([this] {
-        if (OnCreate)
-            OnCreate(this);
-    });
 }
