@@ -27,8 +27,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # among them, and declares their packages.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The window's captions are sized for Liberation Sans (see
-# platform/qt/FontSubstitutes.cpp), which nothing linked brings in.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation)
+# platform/qt/FontSubstitutes.cpp), which nothing linked brings in; Qt's own
+# texts come in the system's language from Qt's translations.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, qt6-translations-l10n")
 # Without it Qt runs through XWayland on a Wayland desktop, which works.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 

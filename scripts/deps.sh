@@ -3,10 +3,11 @@
 # Usage: scripts/deps.sh run|package|arm64|test|web
 set -euo pipefail
 
+# Qt's own texts in Italian come from qt6-translations-l10n.
 run_packages=(
   g++ cmake make pkg-config
   qt6-base-dev libgl-dev
-  fonts-liberation
+  fonts-liberation qt6-translations-l10n
 )
 # Building the Debian package: dpkg-shlibdeps finds the libraries' packages,
 # and CPack needs file(1) to find the binaries it runs it on.

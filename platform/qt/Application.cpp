@@ -2,9 +2,12 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPalette>
 #include <QStyleFactory>
+#include <QTranslator>
 #include <memory>
 
 #include "AppIcon.h"
@@ -53,6 +56,14 @@ void TApplication::Initialize(int& argc, char** argv)
     QApplication::setPalette(palette);
     SubstituteDesignFonts();
     SetDesktopEntryName();
+    // Qt's own texts (a field's context menu, a dialog's buttons) in the
+    // system's language, as the window's are Italian: from Debian's
+    // qt6-translations-l10n; without a translation, Qt's English. The
+    // program's own texts, the error messages among them, are untouched.
+    auto* translator = new QTranslator(impl_->qt.get());
+    if (translator->load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
 }
 
 namespace {

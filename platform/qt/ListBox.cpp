@@ -12,6 +12,7 @@
 
 #include "Form.h"
 #include "QtAccess.h"
+#include "ReadableScrollBar.h"
 #include "ReadableText.h"
 
 namespace {

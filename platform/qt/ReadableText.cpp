@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include <QScrollBar>
-
 namespace {
 double Linear(int component)
 {
@@ -51,18 +49,4 @@ void MakeDisabledTextReadable(QPalette& palette)
             readable = Mix(greyed, enabled, step / 20.0);
         palette.setColor(QPalette::Disabled, pair.text, readable);
     }
-}
-
-void MakeScrollBarReadable(QScrollBar& bar)
-{
-    // Fusion draws the thumb in the button colour and the groove in a shade
-    // of the window's.
-    QPalette palette = bar.palette();
-    const QColor groove = palette.color(QPalette::Window);
-    const QColor text = palette.color(QPalette::WindowText);
-    QColor thumb = palette.color(QPalette::Button);
-    for (int step = 1; step <= 20 && ContrastRatio(thumb, groove) < VisibleMarkContrast + 0.5; ++step)
-        thumb = Mix(palette.color(QPalette::Button), text, step / 20.0);
-    palette.setColor(QPalette::Button, thumb);
-    bar.setPalette(palette);
 }

@@ -26,8 +26,3 @@ void MakeDisabledTextReadable(QPalette& palette);
 // What a mark that is not text needs to be seen (a scroll bar's thumb on its
 // groove, a focus mark on what surrounds it).
 constexpr double VisibleMarkContrast = 3.0;
-
-// Gives the scroll bar a thumb darkened until it stands out from its groove
-// by VisibleMarkContrast: where a list is scrolled can be seen.
-class QScrollBar;
-void MakeScrollBarReadable(QScrollBar& bar);
