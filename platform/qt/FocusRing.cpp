@@ -1,6 +1,7 @@
 #include "FocusRing.h"
 
 #include <QApplication>
+#include <QFocusFrame>
 #include <QPainter>
 #include <QPointer>
 #include <QWidget>
@@ -13,9 +14,11 @@ namespace {
 constexpr int RingWidth = 2;
 constexpr int RingGap = 1;
 
-class FocusRingWidget final : public QWidget {
+// A focus frame (of Qt's kind, which screen readers do not see as a control
+// of the window) that draws itself and follows the focus itself.
+class FocusRingWidget final : public QFocusFrame {
 public:
-    explicit FocusRingWidget(QWidget* window) : QWidget(window)
+    explicit FocusRingWidget(QWidget* window) : QFocusFrame(window)
     {
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setAttribute(Qt::WA_NoSystemBackground);

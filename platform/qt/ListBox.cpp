@@ -26,7 +26,8 @@ QListWidget* ListOf(const TListBox& box)
 constexpr double PaleSelection = 0.75;
 
 // Gives every line the list box's item height, and the selected line of a
-// list without the focus a paler mark than that of the list with it.
+// list without the focus a paler mark than that of the list with it, whose
+// text stays readable on its mark.
 class ListBoxRows final : public QStyledItemDelegate {
 public:
     ListBoxRows(QObject* parent, int height) : QStyledItemDelegate(parent), height(height) {}
@@ -43,10 +44,22 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         QStyleOptionViewItem shown(option);
-        if ((shown.state & QStyle::State_Selected) && option.widget != nullptr && !option.widget->hasFocus()) {
-            const QColor base = shown.palette.color(QPalette::Base);
-            shown.palette.setColor(QPalette::Highlight, Mix(shown.palette.color(QPalette::Highlight), base, PaleSelection));
-            shown.palette.setColor(QPalette::HighlightedText, shown.palette.color(QPalette::Text));
+        if (shown.state & QStyle::State_Selected) {
+            const QColor highlight = shown.palette.color(QPalette::Highlight);
+            if (option.widget != nullptr && !option.widget->hasFocus()) {
+                const QColor base = shown.palette.color(QPalette::Base);
+                shown.palette.setColor(QPalette::Highlight, Mix(highlight, base, PaleSelection));
+                shown.palette.setColor(QPalette::HighlightedText, shown.palette.color(QPalette::Text));
+            } else {
+                // Its text readable on it: the theme's highlight darkened (or
+                // lightened) towards the text's opposite as far as needed.
+                const QColor text = shown.palette.color(QPalette::HighlightedText);
+                const QColor away = text.lightness() > 127 ? QColor(Qt::black) : QColor(Qt::white);
+                QColor readable = highlight;
+                for (int step = 1; step <= 20 && ContrastRatio(text, readable) < ReadableContrast; ++step)
+                    readable = Mix(highlight, away, step / 20.0);
+                shown.palette.setColor(QPalette::Highlight, readable);
+            }
         }
         QStyledItemDelegate::paint(painter, shown, index);
     }
