@@ -40,6 +40,10 @@ mergeInto(LibraryManager.library, {
   },
   DomFocusFirst: function (element) { Controls.focusFirst(element); },
   DomErrorBox: function (title, text) { Controls.errorBox(UTF8ToString(title), UTF8ToString(text)); },
+  DomShowCrosshair: function (element, marks, count, colour, halo) {
+    Controls.showCrosshair(element, Array.from(HEAP32.subarray(marks >> 2, (marks >> 2) + 5 * count)),
+      colour >>> 0, halo >>> 0);
+  },
   DomAnnounce: function (text) { Controls.announce(UTF8ToString(text)); },
   DomDecimalSeparator: function () { return Controls.decimalSeparator().charCodeAt(0); },
 });

@@ -7,6 +7,7 @@
 
 #include "Control.h"
 #include "ControlEvents.h"
+#include "KeyboardCrosshair.h"
 
 // Every control stands for one element of the page (see Dom.h), which it
 // owns. The page keeps no state of the control that the program reads back
@@ -48,6 +49,13 @@ void SetNamingLabel(TControl& control, const TControl* label);
 
 // Paints every paint box for the first time (their window is shown).
 void PaintFirstTime();
+
+// The plot took or lost the keyboard's focus: its crosshair is shown or
+// hidden, and its description tells where it is or no longer does.
+void PlotFocusChanged(TPaintBox& box, bool focused);
+// A key pressed on the plot with the focus: true when it was the
+// crosshair's (moved it, or entered a point where it is).
+bool PlotKey(TPaintBox& box, CrosshairKey key, bool shift, bool repeated);
 
 // Brings the pictures of every paint box that changed to the page: after
 // each event of the page.

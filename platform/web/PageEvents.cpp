@@ -34,4 +34,27 @@ void WebMouseUp(int element, int button, unsigned shift, int x, int y)
     RunOnMouseUp(*box, pressed, TShiftState{shift}, x, y);
     ShowChangedPictures();
 }
+
+// The plot took (focused 1) or lost the keyboard's focus.
+void WebPlotFocus(int element, int focused)
+{
+    if (auto* box = dynamic_cast<TPaintBox*>(ControlOfElement(element)))
+        PlotFocusChanged(*box, focused != 0);
+}
+
+// A key on the plot: 0 left, 1 right, 2 up, 3 down, 4 Space or Return, any
+// other number another key; shift and repeated 0 or 1. 1 when the key was
+// the crosshair's, for the page to take it from the browser.
+int WebPlotKey(int element, int key, int shift, int repeated)
+{
+    auto* box = dynamic_cast<TPaintBox*>(ControlOfElement(element));
+    if (box == nullptr)
+        return 0;
+    constexpr CrosshairKey keys[] = {CrosshairKey::Left, CrosshairKey::Right, CrosshairKey::Up, CrosshairKey::Down,
+                                     CrosshairKey::Enter};
+    const CrosshairKey pressed = key >= 0 && key < 5 ? keys[key] : CrosshairKey::Other;
+    const bool taken = PlotKey(*box, pressed, shift != 0, repeated != 0);
+    ShowChangedPictures();
+    return taken ? 1 : 0;
+}
 }

@@ -4,12 +4,17 @@
 #include <cstdint>
 #include <vector>
 
+#include "Application.h"
 #include "Dom.h"
 #include "Form.h"
+#include "KeyboardCrosshair.h"
 #include "PageAccess.h"
+#include "PlotDescription.h"
 
 struct TPaintBox::Impl {
     bool stale = false;  // the picture on the page no longer matches the canvas
+    bool focused = false;
+    KeyboardCrosshair crosshair;
 };
 
 namespace {
@@ -41,6 +46,29 @@ void Changed(TPaintBox& box)
     Stale().push_back(&box);
 }
 
+// The canvas in words, and where the crosshair is while the plot has the focus.
+void Describe(TPaintBox& box)
+{
+    std::string text = box.Canvas()->Description();
+    if (ImplOf(box).focused) {
+        if (!text.empty())
+            text += ' ';
+        text += ImplOf(box).crosshair.Description(box.Canvas()->State());
+    }
+    DomSetDescription(ElementOf(box), text.c_str());
+}
+
+// The crosshair over the picture while the plot has the focus, never in it.
+void ShowCrosshair(TPaintBox& box)
+{
+    std::vector<int> marks;
+    if (ImplOf(box).focused)
+        for (const KeyboardCrosshair::Mark& m : ImplOf(box).crosshair.Marks())
+            marks.insert(marks.end(), {m.x, m.y, m.width, m.height, m.halo ? 1 : 0});
+    DomShowCrosshair(ElementOf(box), marks.data(), static_cast<int>(marks.size() / 5), KeyboardCrosshair::Colour,
+                     KeyboardCrosshair::HaloColour);
+}
+
 void ShowPicture(TPaintBox& box)
 {
     const TCanvas& canvas = *box.Canvas();
@@ -60,8 +88,8 @@ void ShowPicture(TPaintBox& box)
 TPaintBox::TPaintBox(TForm& owner)
     : TControl(PartFor(DomPaintBox, &owner)),
       canvas_(std::make_unique<TCanvas>(
-          0, 0, [this] { Changed(*this); },
-          [this] { DomSetDescription(ElementOf(*this), canvas_->Description().c_str()); })),
+          0, 0, [this] { Changed(*this); }, [this] { Describe(*this); },
+          [](const std::string& curve) { Application->Announce(CurveDrawnText(curve)); })),
       impl_(std::make_unique<Impl>())
 {
     NotShown().push_back(this);
@@ -94,4 +122,26 @@ void ShowChangedPictures()
     const std::vector<TPaintBox*> stale = Stale();
     for (TPaintBox* box : stale)
         ShowPicture(*box);
+}
+
+void PlotFocusChanged(TPaintBox& box, bool focused)
+{
+    ImplOf(box).focused = focused;
+    ImplOf(box).crosshair.Fit(box.Canvas()->Width(), box.Canvas()->Height());
+    ShowCrosshair(box);
+    Describe(box);
+}
+
+bool PlotKey(TPaintBox& box, CrosshairKey key, bool shift, bool repeated)
+{
+    KeyboardCrosshair& crosshair = ImplOf(box).crosshair;
+    crosshair.Fit(box.Canvas()->Width(), box.Canvas()->Height());
+    const KeyboardCrosshair::Outcome outcome = crosshair.Press(key, shift, repeated);
+    if (outcome == KeyboardCrosshair::Outcome::Ignored)
+        return false;
+    if (outcome == KeyboardCrosshair::Outcome::Enter)
+        RunOnMouseUp(box, mbLeft, TShiftState{shift ? unsigned{ssShift} : 0u}, crosshair.X(), crosshair.Y());
+    ShowCrosshair(box);
+    Describe(box);
+    return true;
 }

@@ -81,6 +81,54 @@ const Controls = (() => {
     return canvas;
   }
 
+  // The keyboard's crosshair on a paint box. The plot takes the focus from
+  // the keyboard only (last in the tab order, see setTabChain; a click leaves
+  // the focus where it was); its arrows (Shift: by ten), Space and Return go
+  // to the program, which moves the crosshair or enters a point where it is,
+  // as a release there would, and has it drawn (showCrosshair).
+  const plotKeys = { ArrowLeft: 0, ArrowRight: 1, ArrowUp: 2, ArrowDown: 3, ' ': 4, Enter: 4 };
+
+  function enableKeyboardCrosshair(canvas, id) {
+    canvas.tabIndex = 0;
+    canvas.addEventListener('mousedown', (e) => e.preventDefault());
+    canvas.addEventListener('focus', () => Module._WebPlotFocus(id, 1));
+    canvas.addEventListener('blur', () => Module._WebPlotFocus(id, 0));
+    canvas.addEventListener('keydown', (e) => {
+      if (e.ctrlKey || e.altKey || e.metaKey || !(e.key in plotKeys)) return;
+      if (Module._WebPlotKey(id, plotKeys[e.key], e.shiftKey ? 1 : 0, e.repeat ? 1 : 0)) e.preventDefault();
+    });
+  }
+
+  // Over the canvas, on a canvas of its own that takes no pointer: the
+  // plot's pixels stay the program's.
+  function showCrosshair(id, marks, colour, halo) {
+    const canvas = element(id);
+    let overlay = canvas.crosshair;
+    if (!overlay) {
+      overlay = document.createElement('canvas');
+      overlay.className = 'crosshair';
+      overlay.setAttribute('aria-hidden', 'true');
+      canvas.after(overlay);
+      canvas.crosshair = overlay;
+    }
+    overlay.hidden = marks.length === 0;
+    if (overlay.hidden) return;
+    const width = canvas.picture ? canvas.picture.width : canvas.clientWidth;
+    const height = canvas.picture ? canvas.picture.height : canvas.clientHeight;
+    const ratio = window.devicePixelRatio || 1;
+    Object.assign(overlay.style, { left: canvas.style.left, top: canvas.style.top, width: `${width}px`, height: `${height}px` });
+    overlay.width = Math.round(width * ratio);
+    overlay.height = Math.round(height * ratio);
+    const context = overlay.getContext('2d');
+    context.clearRect(0, 0, overlay.width, overlay.height);
+    const at = (v) => Math.round(v * ratio);
+    for (let i = 0; i + 4 < marks.length; i += 5) {
+      const [x, y, w, h, isHalo] = marks.slice(i, i + 5);
+      context.fillStyle = cssColor(isHalo ? halo : colour);
+      context.fillRect(at(x), at(y), at(x + w) - at(x), at(y + h) - at(y));
+    }
+  }
+
   function createListBox() {
     const list = document.createElement('div');
     list.className = 'listbox';
@@ -126,6 +174,63 @@ const Controls = (() => {
     other.partners.add(list);
   }
 
+  // A list read by keyboard: Ctrl+C copies the selected line whole, and a
+  // line too long for the list is shown whole beside it while selected.
+  function enableListReading(list) {
+    list.addEventListener('copy', (e) => {
+      const row = list.children[list.selected];
+      if (!row) return;
+      e.clipboardData.setData('text/plain', row.textContent);
+      e.preventDefault();
+    });
+    list.addEventListener('focus', () => showWholeValue(list));
+    list.addEventListener('blur', () => showWholeValue(null));
+  }
+
+  let wholeValue = null;
+
+  function showWholeValue(list) {
+    const row = list && document.activeElement === list ? list.children[list.selected] : null;
+    if (!row || row.scrollWidth <= row.clientWidth) {
+      if (wholeValue) wholeValue.hidden = true;
+      return;
+    }
+    if (!wholeValue) {
+      wholeValue = document.createElement('div');
+      wholeValue.className = 'whole-value';
+      // The screen reader has the line whole already, as the option's name.
+      wholeValue.setAttribute('aria-hidden', 'true');
+    }
+    list.parentElement.append(wholeValue);
+    wholeValue.textContent = row.textContent;
+    wholeValue.style.left = `${list.offsetLeft}px`;
+    wholeValue.style.top = `${list.offsetTop + list.clientTop + row.offsetTop - list.scrollTop + row.offsetHeight}px`;
+    wholeValue.hidden = false;
+  }
+
+  // A new line in view, at the bottom of its list; the lists kept in step
+  // follow its scrolling.
+  function scrollToLine(list, row) {
+    const bottom = row.offsetTop + row.offsetHeight;
+    if (bottom > list.scrollTop + list.clientHeight) list.scrollTop = bottom - list.clientHeight;
+  }
+
+  // The page's polite live region: what the program announces (a point
+  // entered or refused, a curve drawn) is read, and never seen.
+  const announcer = document.createElement('div');
+  announcer.className = 'announcer';
+  announcer.id = 'announcer';
+  announcer.setAttribute('role', 'status');
+  announcer.setAttribute('aria-live', 'polite');
+  document.body.append(announcer);
+
+  function announce(text) {
+    // A new line each time: the same words twice are read twice.
+    const line = document.createElement('p');
+    line.textContent = text;
+    announcer.replaceChildren(line);
+  }
+
   function select(list, index) {
     for (const l of [list, ...partners(list)]) {
       const rows = l.children;
@@ -147,6 +252,7 @@ const Controls = (() => {
       else if (bottom > list.scrollTop + list.clientHeight) list.scrollTop = bottom - list.clientHeight;
       for (const other of partners(list)) other.scrollTop = list.scrollTop;
     }
+    showWholeValue(list);
   }
 
   let rowNumber = 0;
@@ -161,6 +267,7 @@ const Controls = (() => {
       case Kind.PaintBox:
         el = createPaintBox(id);
         el.setAttribute('role', 'img');
+        enableKeyboardCrosshair(el, id);
         break;
       case Kind.Label:
         el = document.createElement('span');
@@ -185,6 +292,7 @@ const Controls = (() => {
         break;
       case Kind.ListBox:
         el = createListBox();
+        enableListReading(el);
         break;
       default:
         throw new Error(`no control of kind ${kind}`);
@@ -321,6 +429,7 @@ const Controls = (() => {
     row.title = line;
     row.style.height = row.style.lineHeight = `${list.itemHeight}px`;
     list.append(row);
+    scrollToLine(list, row);
   }
 
   function listClear(id) {
@@ -416,12 +525,15 @@ const Controls = (() => {
   watchPixelRatio();
 
   // Tab follows the tab order: the elements are put in that order at the
-  // end of their window, where the labels and the paint box are not.
+  // end of their window, where the labels are not; the other elements that
+  // take the focus (the plot) after them, so that the designed order stays
+  // as it is.
   function setTabChain(ids) {
-    for (const id of ids) {
-      const el = element(id);
-      el.parentElement.append(el);
-    }
+    const chain = ids.map(element);
+    const client = chain.length > 0 ? chain[0].parentElement : null;
+    if (!client) return;
+    const others = Array.from(client.children).filter((el) => el.tabIndex >= 0 && !chain.includes(el));
+    for (const el of [...chain, ...others]) client.append(el);
   }
 
   function focusFirst(id) {
@@ -484,6 +596,6 @@ const Controls = (() => {
     create, remove, setName, setBounds, naturalWidth, naturalHeight, setEnabled, setVisible, isVisible,
     setFont, setTextColor, setBackground, setText, getText, setAccessibleName, setNamingLabel, setDescription,
     keepInStep, listAdd, listClear, listSetItemHeight, paint,
-    setTabChain, focusFirst, errorBox, setUpErrorBox, decimalSeparator,
+    setTabChain, focusFirst, errorBox, setUpErrorBox, decimalSeparator, showCrosshair, announce,
   };
 })();

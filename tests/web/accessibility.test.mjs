@@ -23,8 +23,9 @@ async function accessibilityTree(page) {
       objectId: object.objectId, functionDeclaration: 'function () { return this.id || ""; }', returnByValue: true,
     });
     if (!result.value) continue;
+    const properties = Object.fromEntries((node.properties || []).map((p) => [p.name, p.value?.value]));
     named[result.value] = {
-      role: node.role?.value, name: node.name?.value || '', description: node.description?.value || '',
+      role: node.role?.value, name: node.name?.value || '', description: node.description?.value || '', properties,
     };
   }
   await cdp.detach();
@@ -69,6 +70,34 @@ describe('screen readers', () => {
         await page.evaluate(() => document.getElementById('PaintBox1').getAttribute('aria-description')));
       const options = Object.values(tree).filter((node) => node.role === 'option').map((node) => node.name);
       assert.deepEqual(options.sort(), ['-8.45', '1.55', '7.25', '5.25'].sort());
+    } finally {
+      await context.close();
+    }
+  });
+});
+
+describe('the keyboard', () => {
+  test('the plot takes the focus, tells its crosshair, and the live region the point entered', async () => {
+    const { page, context } = await openPage(served.browser, `${served.server.origin}/index.html`);
+    try {
+      let tree = await accessibilityTree(page);
+      assert.equal(tree.PaintBox1.properties.focusable, true, 'the plot cannot be reached');
+      assert.deepEqual([tree.announcer?.role, tree.announcer?.properties.live], ['status', 'polite']);
+      await page.focus('#ListBox2');
+      await page.keyboard.press('Tab');
+      await page.keyboard.press('Shift+ArrowLeft');
+      tree = await accessibilityTree(page);
+      assert.equal(tree.PaintBox1.properties.focused, true);
+      assert.equal(tree.PaintBox1.description,
+        'Assi cartesiani, nessuna curva. Mirino in colonna 174, riga 172: x -1.05, y 0.05.');
+      await page.keyboard.press('Space');
+      assert.equal(await page.evaluate(() => document.getElementById('announcer').textContent),
+        'Punto 1 inserito: x -1.05, y 0.05.');
+      tree = await accessibilityTree(page);
+      const options = Object.values(tree).filter((node) => node.role === 'option').map((node) => node.name);
+      assert.deepEqual(options.sort(), ['-1.05', '0.05']);
+      // Focused: one item, the plot.
+      assert.deepEqual(Object.entries(tree).filter(([, node]) => node.properties.focused).map(([id]) => id), ['PaintBox1']);
     } finally {
       await context.close();
     }

@@ -136,14 +136,15 @@ describe('the mouse', () => {
     const { page, context } = await fresh();
     try {
       const order = [await page.evaluate(() => document.activeElement.id)];
-      for (let i = 0; i < 10; ++i) {
+      for (let i = 0; i < 11; ++i) {
         await page.keyboard.press('Tab');
         order.push(await page.evaluate(() => document.activeElement.id));
       }
-      // Edit1 (TabOrder 0) is disabled and takes no focus. After the last,
-      // Tab leaves the window for the browser, as on any page.
+      // Edit1 (TabOrder 0) is disabled and takes no focus; the plot comes
+      // after the designed order. After the last, Tab leaves the window for
+      // the browser, as on any page.
       assert.deepEqual(order, ['Button1', 'Button2', 'Button3', 'Edit2', 'ListBox1', 'Edit3', 'Edit4', 'Edit5',
-        'Edit6', 'Button4', 'ListBox2']);
+        'Edit6', 'Button4', 'ListBox2', 'PaintBox1']);
     } finally {
       await context.close();
     }
