@@ -131,3 +131,32 @@ TEST_F(WindowTest, AtThisScaleEveryLineHasOneWidthAndEveryDotOneSize)
     EXPECT_EQ(canvas.Width(), 369);
     EXPECT_EQ(canvas.Height(), 345);
 }
+
+// At every scale the window opens wholly on its screen where it fits, moved
+// there and never made smaller than designed; one larger than the screen
+// (the offscreen platform's 800 x 600 at the larger scales) keeps its
+// top-left corner on it.
+TEST_F(WindowTest, TheWindowOpensWhollyOnItsScreen)
+{
+    OpenWindow(false);
+    form->Show();
+    QWidget* window = WidgetOf(*form);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    const QRect room = window->screen()->availableGeometry();
+    const QRect outer(window->pos(), QSize(form->Width(), form->Height()));
+    SCOPED_TRACE("screen " + std::to_string(room.width()) + " x " + std::to_string(room.height()) + ", window at " +
+                 std::to_string(outer.left()) + ", " + std::to_string(outer.top()));
+    EXPECT_EQ(form->ClientWidth(), 586) << "the window was shrunk";
+    EXPECT_EQ(form->ClientHeight(), 348) << "the window was shrunk";
+    EXPECT_GE(outer.left(), room.left());
+    EXPECT_GE(outer.top(), room.top());
+    if (outer.width() <= room.width()) {
+        EXPECT_LE(outer.right(), room.right());
+    }
+    if (outer.height() <= room.height()) {
+        EXPECT_LE(outer.bottom(), room.bottom());
+    }
+    if (room.contains(QRect(140, 110, 594, 375))) {
+        EXPECT_EQ(outer.topLeft(), QPoint(140, 110)) << "moved although it fitted where it was designed";
+    }
+}
