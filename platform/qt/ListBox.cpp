@@ -127,6 +127,19 @@ private:
     }
 };
 
+// Screen readers hear of a line added or about to go as of a child of the
+// list (AT-SPI's children-changed), which Qt does not tell of a list's lines.
+void TellScreenReaders(QListWidget* list, int row, QAccessible::Event what)
+{
+    if (!QAccessible::isActive())
+        return;
+    if (QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(list)) {
+        if (QAccessibleInterface* line = accessible->child(row)) {
+            QAccessibleEvent event(line, what);
+            QAccessible::updateAccessibility(&event);
+        }
+    }
+}
 }  // namespace
 
 int TStrings::Add(const std::string& line)
@@ -140,21 +153,16 @@ int TStrings::Add(const std::string& line)
     lines_.push_back(line);
     // The newest line in view (the list kept in step scrolls with it).
     list->scrollToItem(item);
-    // Screen readers hear of the new line as of a new child of the list.
-    if (QAccessible::isActive()) {
-        if (QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(list)) {
-            if (QAccessibleInterface* row = accessible->child(list->count() - 1)) {
-                QAccessibleEvent created(row, QAccessible::ObjectCreated);
-                QAccessible::updateAccessibility(&created);
-            }
-        }
-    }
+    TellScreenReaders(list, list->count() - 1, QAccessible::ObjectCreated);
     return Count() - 1;
 }
 
 void TStrings::Clear()
 {
-    ListOf(owner_)->clear();
+    QListWidget* list = ListOf(owner_);
+    for (int row = list->count() - 1; row >= 0; --row)
+        TellScreenReaders(list, row, QAccessible::ObjectDestroyed);
+    list->clear();
     lines_.clear();
 }
 

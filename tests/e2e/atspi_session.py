@@ -154,6 +154,11 @@ def main():
          [told('announcement', text='Curva disegnata: polinomio di Lagrange per 3 punti di sin x, zoom 10, colore '),
           told('description', 'chart', 'Grafico',
                'Assi cartesiani, 2 curve: sin x, zoom 10, colore 100, 20, 100; polinomio di Lagrange per 3 punti')]),
+        ('Tab: "Cancella"', 'Tab', [told('focus', 'push button', 'Cancella')]),
+        ('Return: the plot, the points and the lists emptied', 'Return',
+         [told('description', 'chart', 'Grafico', 'Assi cartesiani, nessuna curva.'),
+          told('children-changed', 'list', 'Ascisse dei punti', 'remove'),
+          told('children-changed', 'list', 'Ordinate dei punti', 'remove')]),
     ]
 
     def matches(expected, heard):
