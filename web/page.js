@@ -45,7 +45,7 @@ var Module = {
   onAbort: (what) => {
     const notice = document.createElement('p');
     notice.className = 'notice';
-    notice.textContent = `interpolazione could not start in this browser (${what}).`;
+    notice.textContent = `interpolazione non può partire in questo browser (${what}).`;
     document.getElementById('desktop').append(notice);
   },
 };

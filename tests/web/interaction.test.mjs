@@ -267,7 +267,7 @@ describe('the page', () => {
       await page.route('**/interpolazione.wasm', (route) => route.fulfill({ status: 404, body: '' }));
       await page.goto(`${served.server.origin}/index.html`);
       await page.waitForSelector('.notice');
-      assert.match(await page.textContent('.notice'), /^interpolazione could not start in this browser/);
+      assert.match(await page.textContent('.notice'), /^interpolazione non può partire in questo browser/);
     } finally {
       await context.close();
     }
