@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """The window as a screen reader reads it over AT-SPI.
 
-Finds the running interpolazione on the accessibility bus, checks the role,
-name and labels of every control and the plot's description; with --after
+Finds the running interpolazione on the accessibility bus, checks that its
+window is a frame, the role, name and labels of every control and the
+plot's description; with --after
 DESCRIPTION, waits for the plot's description to become that. Run by
 run_atspi.sh with Debian's python3 (python3-pyatspi).
 """
@@ -66,6 +67,8 @@ def main():
     controls = [window.getChildAtIndex(i) for i in range(window.childCount)]
     read = [(c.getRoleName(), c.name, labelled_by(c)) for c in controls]
     problems = []
+    if window.getRoleName() != 'frame':
+        problems.append(f'the window is a {window.getRoleName()}, not a frame')
     for role, name, label in EXPECTED:
         matches = [r for r in read if r[0] == role and r[1] == name]
         if not matches:
