@@ -1,9 +1,9 @@
 #!/usr/bin/python3
 """A session with the keyboard alone, heard as a screen reader hears it.
 
-Drives the running interpolazione with xdotool's keys from its start to a
-curve drawn by "Approssima" through points entered on the plot with the
-arrows and Space, and at each step reads over AT-SPI what a screen reader
+Drives the running interpolazione, just opened, with xdotool's keys: "Disegna",
+"Approssima" with no point, points entered on the plot with the arrows and
+Space or Return (one refused), "Approssima" through them, "Cancella"; and at each step reads over AT-SPI what a screen reader
 is told: the control the focus moved to (role, name, description), the
 polite announcements, the descriptions that changed, the lists' new
 children. Prints the session as a transcript (--transcript FILE too) and
@@ -121,11 +121,14 @@ def main():
     def told(kind, role=None, name=None, text=None):
         return (kind, role, name, text)
 
-    # The plot as run_atspi.sh leaves it: "Disegna" pressed with Return.
+    # The plot once "Disegna" has been pressed.
     drawn = 'Assi cartesiani, una curva: sin x, zoom 10, colore 100, 20, 100.'
     steps = [
-        ('the focus on "Disegna", the first control', None,
-         [told('focus', 'push button', 'Disegna')]),
+        ('the window opened: the focus on "Disegna", the first control', None,
+         [told('focus', 'push button', 'Disegna', '')]),
+        ('Return: "Disegna" draws the sine', 'Return',
+         [told('description', 'chart', 'Grafico', drawn),
+          told('announcement', text='Curva disegnata: sin x, zoom 10, colore 100, 20, 100.')]),
         ('Tab: "Approssima"', 'Tab', [told('focus', 'push button', 'Approssima')]),
         ('Return: "Approssima" with no point', 'Return',
          [told('announcement', text='Approssima: nessun punto inserito.')]),

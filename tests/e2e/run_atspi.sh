@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # The real program under Xvfb read over AT-SPI, as a screen reader reads it:
 # on a private session bus with its own accessibility bus, every control's
-# name and label (atspi_tree.py), the plot's description at start and after
-# "Disegna" pressed with the keyboard; then a session with the keyboard alone
-# to a curve drawn by "Approssima" through points entered on the plot, with
-# what a screen reader is told at each step (atspi_session.py; the transcript
-# also in ATSPI_TRANSCRIPT when that names a file). Exits 77 (skipped) when the Debian
+# name and label (atspi_tree.py) and the plot's description at start; then a
+# session with the keyboard alone, from "Disegna" pressed with Return to a
+# curve drawn by "Approssima" through points entered on the plot, with what
+# a screen reader is told at each step (atspi_session.py; the transcript also
+# in ATSPI_TRANSCRIPT when that names a file); then the names again. Exits 77 (skipped) when the Debian
 # packages xvfb, xdotool, dbus-daemon, at-spi2-core or python3-pyatspi are
 # missing.
 # Usage: run_atspi.sh [EMULATOR...] PROGRAM (the emulator and its options
@@ -42,10 +42,10 @@ window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Form1$' | head 
 [ -n "$window" ] || { cat "$scratch/program.log" >&2; echo "FAILED: no window Form1" >&2; exit 1; }
 
 /usr/bin/python3 "$here/atspi_tree.py" --description "Assi cartesiani, nessuna curva."
-# The focus starts on "Disegna": Return presses it.
-xdotool windowfocus --sync "$window" key Return
-/usr/bin/python3 "$here/atspi_tree.py" \
-  --description "Assi cartesiani, una curva: sin x, zoom 10, colore 100, 20, 100."
-# The keyboard alone from there: points entered with the crosshair, refused,
-# "Approssima" with none and with three.
+# The keyboard alone from there: "Disegna" pressed with Return, points entered
+# with the crosshair, one refused, "Approssima" with none and with three,
+# "Cancella".
+xdotool windowfocus --sync "$window"
 /usr/bin/python3 "$here/atspi_session.py" --window "$window" ${ATSPI_TRANSCRIPT:+--transcript "$ATSPI_TRANSCRIPT"}
+# Every control still named as it was, the plot empty again.
+/usr/bin/python3 "$here/atspi_tree.py" --description "Assi cartesiani, nessuna curva."
