@@ -1,8 +1,12 @@
 // A session in a link: the page runs a script of interpolazione-replay's
 // language given in its address, index.html#replay=SCRIPT (URL-encoded), on
-// the window, as its user would have done it. A script with a bad line is
-// not run at all; its error box names the line and what is wrong, as the
-// replay tool does.
+// the window, as its user would have done it. The script is read whole by
+// the replay tool's reader first: a script with a bad line is not run at
+// all, and its error box names the line and what is wrong, as the replay
+// tool does. The page then runs it an action at a time (link-runner.js), in
+// slices that leave the browser free between them, and stops at its first
+// error box: a link must not bury its user under a box for every line.
+#include <cstddef>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -14,7 +18,21 @@
 #include "ReplayScript.h"
 #include "Unit1.h"
 
+extern "C" {
+// web/page-library.js: an error box whose text is given with its length,
+// so that a NUL byte quoted from the script does not cut it short.
+void PageErrorBox(const char* title, const char* text, std::size_t length);
+}
+
 namespace {
+
+struct LinkSession {
+    std::vector<ReplayAction> actions;
+    std::size_t next = 0;
+    bool failed = false;  // an error box has been shown
+};
+
+LinkSession Session;
 
 // Through the same dispatch as the user's events, so the handlers run, and
 // fail, as they would for the user; a field's text is set as if typed.
@@ -36,26 +54,78 @@ void Perform(const TForm1& form, const ReplayAction& action)
     }
 }
 
+// While a link runs, every error box comes here: it is shown whole, and it
+// ends the link.
+void ReportToLink(const std::string& text)
+{
+    Session.failed = true;
+    const std::string title = Application->Title();
+    PageErrorBox(title.c_str(), text.data(), text.size());
+}
+
+void EndLink()
+{
+    Session = LinkSession();
+    Application->SetErrorReport({});
+}
+
 }  // namespace
 
-extern "C" void WebReplay(const char* script)
+extern "C" {
+
+// Reads and checks the script (`length` bytes, NUL bytes included). Returns
+// the number of its actions, or -1 when it is refused; its error box is then
+// open, and nothing of it is run.
+int WebReplayLoad(const char* script, std::size_t length)
 {
+    EndLink();
     if (Form1 == nullptr)
-        return;
-    std::vector<ReplayAction> actions;
+        return -1;
+    Application->SetErrorReport(ReportToLink);
     try {
-        std::istringstream lines(script);
-        actions = ReadReplayScript(lines);
-        CheckActions(*Form1, actions);
+        std::istringstream lines(std::string(script, length));
+        Session.actions = ReadReplayScript(lines);
+        CheckActions(*Form1, Session.actions);
     } catch (const EScriptError& error) {
+        // The text the replay tool prints for the line, after the same prefix.
         Application->ShowException(
             std::runtime_error("#replay:" + std::to_string(error.Line()) + ": " + error.what()));
-        return;
     } catch (const std::exception& error) {
         Application->ShowException(error);
-        return;
     }
-    for (const ReplayAction& action : actions)
-        Perform(*Form1, action);
+    if (Session.failed) {
+        EndLink();
+        return -1;
+    }
+    return static_cast<int>(Session.actions.size());
+}
+
+// Runs the next action of the script. Returns the script's line of it, as a
+// negative number when it raised an error box (which ends the link), or 0
+// when there is none left.
+int WebReplayStep()
+{
+    if (Form1 == nullptr || Session.next >= Session.actions.size())
+        return 0;
+    const ReplayAction& action = Session.actions[Session.next++];
+    Perform(*Form1, action);
+    // A link cannot hold 2^31 lines: the browsers refuse an address long
+    // before that.
+    const int line = static_cast<int>(action.line);
+    return Session.failed ? -line : line;
+}
+
+// What the actions so far drew, onto the page.
+void WebReplayShow()
+{
     TPaintBox::ShowChanges();
+}
+
+// The link ends, run whole, stopped or failed: error boxes are the window's
+// again.
+void WebReplayEnd()
+{
+    TPaintBox::ShowChanges();
+    EndLink();
+}
 }

@@ -57,8 +57,20 @@ const Controls = (() => {
       const shift = (e.shiftKey ? 1 : 0) | (e.altKey ? 2 : 0) | (e.ctrlKey ? 4 : 0) |
         (e.buttons & 1 ? 8 : 0) | (e.buttons & 2 ? 16 : 0) | (e.buttons & 4 ? 32 : 0);
       Module._WebMouseUp(id, button, shift, Math.floor(e.clientX - rect.left), Math.floor(e.clientY - rect.top));
+      canvas.dispatchEvent(new Event('plotrelease', { bubbles: true }));
     };
+    // A finger's tap enters a point as a release does; a drag or a pinch
+    // that starts on the plot is the browser's, which moves or zooms the
+    // page (and then cancels the touch), and enters nothing.
+    const touches = new Map();
+    const TapSlop = 10;  // screen pixels a tap may wander
+    const scale = () => (window.visualViewport ? window.visualViewport.scale : 1);
     canvas.addEventListener('pointerdown', (e) => {
+      if (e.pointerType === 'touch') {
+        touches.set(e.pointerId, { x: e.clientX, y: e.clientY, tap: touches.size === 0 });
+        if (touches.size > 1) for (const touch of touches.values()) touch.tap = false;
+        return;
+      }
       // The release comes here too, wherever the pointer is by then.
       canvas.setPointerCapture(e.pointerId);
       held = e.buttons;
@@ -67,16 +79,30 @@ const Controls = (() => {
     // A further button pressed or released while one pressed on the paint
     // box is held.
     canvas.addEventListener('pointermove', (e) => {
+      if (e.pointerType === 'touch') {
+        const touch = touches.get(e.pointerId);
+        if (touch && Math.hypot(e.clientX - touch.x, e.clientY - touch.y) * scale() > TapSlop) touch.tap = false;
+        return;
+      }
       if (held === 0 || e.button < 0) return;
       if (e.buttons < held) report(e, e.button);
       held = e.buttons;
     });
     canvas.addEventListener('pointerup', (e) => {
+      if (e.pointerType === 'touch') {
+        const touch = touches.get(e.pointerId);
+        touches.delete(e.pointerId);
+        if (touch && touch.tap) report(e, 0);
+        return;
+      }
       if (held === 0) return;  // no press on the paint box before it
       held = e.buttons;
       report(e, e.button);
     });
-    canvas.addEventListener('pointercancel', () => { held = 0; });
+    canvas.addEventListener('pointercancel', (e) => {
+      touches.delete(e.pointerId);
+      held = 0;
+    });
     canvas.addEventListener('contextmenu', (e) => e.preventDefault());
     return canvas;
   }
@@ -261,8 +287,8 @@ const Controls = (() => {
   function setText(id, text) {
     const el = element(id);
     if (el.classList.contains('window')) {
+      // The tab keeps the page's own title (index.html).
       el.captionBar.textContent = text;
-      document.title = text;
     } else if (el instanceof HTMLInputElement) {
       el.value = text;
     } else {
@@ -427,7 +453,8 @@ const Controls = (() => {
   function focusFirst(id) {
     const win = element(id);
     const first = Array.from(win.client.children).find((el) => el.tabIndex >= 0 && !el.disabled && !el.hidden);
-    if (first) first.focus({ focusVisible: true });
+    // Without scrolling: on a phone the page stays where it was fitted.
+    if (first) first.focus({ focusVisible: true, preventScroll: true });
   }
 
   // The error boxes, one after the other: a box raised while one is open
