@@ -121,6 +121,22 @@ void WebReplayShow()
     TPaintBox::ShowChanges();
 }
 
+// What the window keeps of its settings beyond its fields, for the page to
+// write a link that brings a fresh window to the same: 0 the zoom, 1 to 3
+// the colour's red, green and blue, 4 whether the sine's values are
+// interpolated (1) or the points (0).
+int WebPlotSetting(int which)
+{
+    switch (which) {
+    case 0: return Plot.Zoom;
+    case 1: return Plot.Red;
+    case 2: return Plot.Green;
+    case 3: return Plot.Blue;
+    case 4: return Plot.PresetMode ? 1 : 0;
+    default: return 0;
+    }
+}
+
 // The link ends, run whole, stopped or failed: error boxes are the window's
 // again.
 void WebReplayEnd()

@@ -108,6 +108,7 @@ const LinkRunner = (() => {
       window.removeEventListener('keydown', onKey);
       Module._WebReplayEnd();
       running = null;
+      SessionRecord.ran(script, line);
     }
     finish(status, line, total);
     return status;

@@ -126,6 +126,7 @@ var Module = {
   },
   postRun: [() => {
     PageStart.ready();
+    SessionRecord.start();
     // In a task of its own, after the window's first frame.
     setTimeout(async () => {
       const script = LinkRunner.scriptOf(window.location.hash);

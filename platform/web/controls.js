@@ -56,7 +56,8 @@ const Controls = (() => {
       const rect = canvas.getBoundingClientRect();
       const shift = (e.shiftKey ? 1 : 0) | (e.altKey ? 2 : 0) | (e.ctrlKey ? 4 : 0) |
         (e.buttons & 1 ? 8 : 0) | (e.buttons & 2 ? 16 : 0) | (e.buttons & 4 ? 32 : 0);
-      Module._WebMouseUp(id, button, shift, Math.floor(e.clientX - rect.left), Math.floor(e.clientY - rect.top));
+      const x = Math.floor(e.clientX - rect.left), y = Math.floor(e.clientY - rect.top);
+      userAction({ kind: 'release', element: canvas, x, y }, () => Module._WebMouseUp(id, button, shift, x, y));
       canvas.dispatchEvent(new Event('plotrelease', { bubbles: true }));
     };
     // A finger's tap enters a point as a release does; a drag or a pinch
@@ -175,6 +176,23 @@ const Controls = (() => {
     }
   }
 
+  // What the user does to the window, told to whoever watches it (the
+  // page's record of the session) before and after the program takes it.
+  const watchers = [];
+  function watch(watcher) {
+    watchers.push(watcher);
+  }
+  function userAction(action, run) {
+    for (const w of watchers) if (w.before) w.before(action);
+    run();
+    for (const w of watchers) if (w.after) w.after(action);
+  }
+
+  // The pixels a paint box shows, one to one (an ImageData), or null.
+  function picture(element) {
+    return element.picture || null;
+  }
+
   let rowNumber = 0;
 
   function create(kind, parent) {
@@ -207,7 +225,7 @@ const Controls = (() => {
         el = document.createElement('button');
         el.type = 'button';
         el.className = 'button';
-        el.addEventListener('click', () => Module._WebClicked(id));
+        el.addEventListener('click', () => userAction({ kind: 'click', element: el }, () => Module._WebClicked(id)));
         break;
       case Kind.ListBox:
         el = createListBox();
@@ -511,6 +529,6 @@ const Controls = (() => {
     create, remove, setName, setBounds, naturalWidth, naturalHeight, setEnabled, setVisible, isVisible,
     setFont, setTextColor, setBackground, setText, getText, setAccessibleName, setNamingLabel, setDescription,
     keepInStep, listAdd, listClear, listSetItemHeight, paint,
-    setTabChain, focusFirst, errorBox, setUpErrorBox, decimalSeparator,
+    setTabChain, focusFirst, errorBox, setUpErrorBox, decimalSeparator, watch, picture,
   };
 })();
