@@ -106,10 +106,23 @@ const PageStart = (() => {
     : document.fonts.load(`11px "${FontName}"`)
   ).catch((error) => console.warn(`the window's font: ${error.message}`));
 
+  // Every file kept by the browser, for the page to open offline (not from
+  // a folder, which has no service workers).
+  function keepOffline() {
+    if (!('serviceWorker' in navigator) || fromFolder) return;
+    const updating = Boolean(navigator.serviceWorker.controller);
+    navigator.serviceWorker.addEventListener('controllerchange', () => {
+      if (updating) PageStatus.say('Scaricata una nuova versione della pagina: sarà usata alla prossima apertura.');
+    });
+    navigator.serviceWorker.register('service-worker.js', { updateViaCache: 'none' })
+      .catch((error) => console.warn(`the page cannot be kept for offline use: ${error.message}`));
+  }
+
   const ready = () => {
     const loading = document.getElementById('loading');
     if (loading) loading.remove();
     document.getElementById('page-tools').hidden = false;
+    keepOffline();
   };
 
   return { program, font, cannotStart, ready };
