@@ -12,7 +12,7 @@ const LinkRunner = (() => {
   // A frame's worth of work is the aim; no slice may block the page longer
   // than 50 ms, and the next action is not begun when the longest one so
   // far would take the slice beyond this.
-  const SliceMilliseconds = 40;
+  const SliceMilliseconds = 25;
 
   // The script of an address's fragment: null when there is none, an Error
   // when it is not URL-encoded text.

@@ -81,7 +81,7 @@ const SessionRecord = (() => {
 
   // A link's script has run, up to its line `last`.
   function ran(script, last) {
-    lines.push(...script.split('\n').slice(0, last).map((line) => line.replace(/\r$/, '')));
+    lines = lines.concat(script.split('\n').slice(0, last).map((line) => line.replace(/\r$/, '')));
     known = texts();
   }
 

@@ -13,7 +13,10 @@
 
   function fit() {
     const meta = document.querySelector('meta[name="viewport"]');
-    const { width, height } = window.screen;
+    // Some browsers give the screen's size upright whichever way it is held.
+    const upright = window.matchMedia('(orientation: portrait)').matches;
+    const [short, long] = [window.screen.width, window.screen.height].sort((a, b) => a - b);
+    const [width, height] = upright ? [short, long] : [long, short];
     if (!meta || !(width > 0 && height > 0)) return;
     const scale = Math.min(1, width / PageWidth, height / PageHeight);
     meta.content = scale === 1

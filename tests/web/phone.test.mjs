@@ -93,6 +93,7 @@ describe('a phone', () => {
       assert.doesNotMatch(await page.getAttribute('meta[name="viewport"]', 'content'), /user-scalable|maximum-scale/);
 
       // A tap, with the counters above the screen: a note says what it did.
+      await page.evaluate(() => window.scrollTo(0, document.getElementById('ListBox1').getBoundingClientRect().bottom + window.scrollY + 5));
       const now = await view(page);
       const tap = await onScreen(page, plot.left + 100, plot.bottom - 40);
       assert.ok(tap.y > 0 && tap.y < 360 && (await box(page, '#Edit1')).bottom < now.top, 'the counters are off the screen');
