@@ -7,9 +7,11 @@
 // slices that leave the browser free between them, and stops at its first
 // error box: a link must not bury its user under a box for every line.
 #include <cstddef>
+#include <cstdint>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Application.h"
@@ -27,12 +29,18 @@ void PageErrorBox(const char* title, const char* text, std::size_t length);
 namespace {
 
 struct LinkSession {
+    std::istringstream script;  // what is still to be read of it
+    std::int64_t linesRead = 0;
     std::vector<ReplayAction> actions;
     std::size_t next = 0;
     bool failed = false;  // an error box has been shown
 };
 
 LinkSession Session;
+
+// UTF-8's byte-order mark, which ReadReplayScript skips at the start of a
+// script, as this reading does.
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 // Through the same dispatch as the user's events, so the handlers run, and
 // fail, as they would for the user; a field's text is set as if typed.
@@ -73,19 +81,41 @@ void EndLink()
 
 extern "C" {
 
-// Reads and checks the script (`length` bytes, NUL bytes included). Returns
-// the number of its actions, or -1 when it is refused; its error box is then
-// open, and nothing of it is run.
+// Takes the script (`length` bytes, NUL bytes included) to be read. Returns
+// -1 when there is no window to run it on.
 int WebReplayLoad(const char* script, std::size_t length)
 {
     EndLink();
     if (Form1 == nullptr)
         return -1;
+    Session.script.str(std::string(script, length));
     Application->SetErrorReport(ReportToLink);
+    return 0;
+}
+
+// Reads up to `lines` more lines of the script, line by line as
+// ReadReplayScript does, so that a long one is read in slices. Returns 0
+// while there is more to read; once it is all read and checked, 1 + the
+// number of its actions; -1 when it is refused: its error box is then open,
+// and nothing of it is run.
+int WebReplayRead(int lines)
+{
+    if (Form1 == nullptr)
+        return -1;
     try {
-        std::istringstream lines(std::string(script, length));
-        Session.actions = ReadReplayScript(lines);
-        CheckActions(*Form1, Session.actions);
+        std::string line;
+        for (int n = 0; n < lines; ++n) {
+            if (!std::getline(Session.script, line)) {
+                CheckActions(*Form1, Session.actions);
+                return 1 + static_cast<int>(Session.actions.size());
+            }
+            if (++Session.linesRead == 1 && line.starts_with(ByteOrderMark))
+                line.erase(0, ByteOrderMark.size());
+            ReplayAction action;
+            if (ReadReplayLine(line, Session.linesRead, action))
+                Session.actions.push_back(std::move(action));
+        }
+        return 0;
     } catch (const EScriptError& error) {
         // The text the replay tool prints for the line, after the same prefix.
         Application->ShowException(
@@ -93,11 +123,8 @@ int WebReplayLoad(const char* script, std::size_t length)
     } catch (const std::exception& error) {
         Application->ShowException(error);
     }
-    if (Session.failed) {
-        EndLink();
-        return -1;
-    }
-    return static_cast<int>(Session.actions.size());
+    EndLink();
+    return -1;
 }
 
 // Runs the next action of the script. Returns the script's line of it, as a

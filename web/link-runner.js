@@ -13,6 +13,8 @@ const LinkRunner = (() => {
   // than 50 ms, and the next action is not begun when the longest one so
   // far would take the slice beyond this.
   const SliceMilliseconds = 25;
+  // Lines read between two looks at the clock.
+  const LinesPerRead = 500;
 
   // The script of an address's fragment: null when there is none, an Error
   // when it is not URL-encoded text.
@@ -37,6 +39,12 @@ const LinkRunner = (() => {
     const box = document.getElementById('link-progress');
     box.hidden = false;
     const bar = document.getElementById('link-bar');
+    if (total === 0) {
+      // Still being read.
+      bar.removeAttribute('value');
+      document.getElementById('link-count').textContent = 'Link: lettura…';
+      return;
+    }
     bar.max = total;
     bar.value = done;
     document.getElementById('link-count').textContent = `Link: azione ${done} di ${total}`;
@@ -65,26 +73,49 @@ const LinkRunner = (() => {
       Controls.errorBox('interpolazione', '#replay: the script is too long for the memory.');
       return 'refused';
     }
-    let total;
     try {
       Module.stringToUTF8(script, text, length + 1);
-      total = Module._WebReplayLoad(text, length);
+      Module._WebReplayLoad(text, length);
     } finally {
       Module._free(text);
     }
-    if (total < 0) {
-      finish('refused', 0, 0);
-      return 'refused';
-    }
-    const session = running = { stopped: false };
+    const session = running = { stopped: false, script };
     const onKey = (e) => {
       if (e.key === 'Escape' && !document.getElementById('error-box').open) stop();
     };
     window.addEventListener('keydown', onKey);
+    try {
+      return await runLoaded(session);
+    } finally {
+      window.removeEventListener('keydown', onKey);
+      running = null;
+    }
+  }
+
+  // The script, read whole (in slices too), then run.
+  async function runLoaded(session) {
+    document.body.dataset.linkStarted = String(performance.now());
+    let read = 0;
+    showProgress(0, 0);
+    while (read === 0) {
+      await nextTask();
+      if (session.stopped) {
+        Module._WebReplayEnd();
+        finish('stopped', 0, 0);
+        return 'stopped';
+      }
+      const start = performance.now();
+      do read = Module._WebReplayRead(LinesPerRead);
+      while (read === 0 && performance.now() - start < SliceMilliseconds);
+    }
+    if (read < 0) {
+      finish('refused', 0, 0);
+      return 'refused';
+    }
+    const total = read - 1;
     let done = 0, line = 0, status = 'done', longest = 0;
     try {
       showProgress(0, total);
-      document.body.dataset.linkStarted = String(performance.now());
       while (done < total) {
         await nextTask();
         if (session.stopped) {
@@ -105,10 +136,8 @@ const LinkRunner = (() => {
         showProgress(done, total);
       }
     } finally {
-      window.removeEventListener('keydown', onKey);
       Module._WebReplayEnd();
-      running = null;
-      SessionRecord.ran(script, line);
+      SessionRecord.ran(session.script, line);
     }
     finish(status, line, total);
     return status;

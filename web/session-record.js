@@ -79,10 +79,17 @@ const SessionRecord = (() => {
     },
   });
 
-  // A link's script has run, up to its line `last`.
+  // A link's script has run, up to its line `last`: kept as it is, in one
+  // piece (a long one is not split line by line in one task).
   function ran(script, last) {
-    lines = lines.concat(script.split('\n').slice(0, last).map((line) => line.replace(/\r$/, '')));
     known = texts();
+    if (last <= 0) return;
+    let end = -1;
+    for (let n = 0; n < last; ++n) {
+      end = script.indexOf('\n', end + 1);
+      if (end === -1) break;
+    }
+    lines.push(end === -1 ? script : script.slice(0, end));
   }
 
   function script() {
