@@ -1,5 +1,7 @@
 #include "ArgumentReduction.h"
 
+#include <cassert>
+
 #include "BitCast.h"
 
 namespace {
@@ -16,6 +18,10 @@ constexpr std::uint32_t kTwoOverPiBits[] = {
     0x56033046, 0xFC7B6BAB,
 };
 constexpr int kWindowWords = 8;
+constexpr int kTwoOverPiWords = static_cast<int>(sizeof kTwoOverPiBits / sizeof kTwoOverPiBits[0]);
+// The largest finite double is mantissa·2^971: its window must end within the words.
+constexpr int kLargestExponent = 2046 - 1075;
+static_assert((kLargestExponent - 2) / 32 + kWindowWords <= kTwoOverPiWords, "2/π has too few words");
 
 // 64 bits of a little-endian number of 32-bit words, starting at bit `from`
 // (which may be negative: bits below the number are zeros).
@@ -41,6 +47,7 @@ QuadrantAndFraction MultiplyByTwoOverPi(double x)
     // The words before `first` give multiples of 4 of |x|·2/π and are left out.
     const int first = e >= 2 ? (e - 2) / 32 : 0;
 
+    assert(first >= 0 && first + kWindowWords <= kTwoOverPiWords);
     std::uint32_t window[kWindowWords];  // little-endian
     for (int j = 0; j < kWindowWords; ++j)
         window[kWindowWords - 1 - j] = kTwoOverPiBits[first + j];

@@ -6,7 +6,9 @@
 // comparisons alone (and integers beyond 2^32), so every implementation of
 // that arithmetic gives it bit for bit. Sine.h has the program's Sin, on
 // Extended.
+#include <cassert>
 #include <cmath>
+#include <type_traits>
 
 #include "ArgumentReduction.h"
 #include "CheckedArithmetic.h"
@@ -150,7 +152,15 @@ struct SineConstants {
         }
     }
 
-    static Pair<E> Value(const TableEntry& t) { return {E(t.head) + E(t.next), E(t.rest)}; }
+    // head + next exactly and rest; in a double, head and next + rest
+    // rounded (about 2^-106 of the value).
+    static Pair<E> Value(const TableEntry& t)
+    {
+        if constexpr (std::is_same_v<E, double>)
+            return {t.head, t.next + t.rest};
+        else
+            return {E(t.head) + E(t.next), E(t.rest)};
+    }
 };
 
 template <class E>
@@ -175,7 +185,13 @@ Pair<E> SineOrCosineOfReduced(Pair<E> r, bool cosine)
     if (negative)
         r = Negate(r);
     const E j = NearestIntegral(r.hi * E(64));
-    const int index = static_cast<int>(StoreDouble(j));
+    int index = 0;
+    if constexpr (std::is_same_v<E, double>)
+        index = static_cast<int>(j);
+    else
+        index = static_cast<int>(StoreDouble(j));
+    // |r| <= π/4 + 2^-30 < 50.5/64.
+    assert(index >= 0 && index < kTableEntries);
     const Pair<E> d = TwoSum(r.hi - j * E(0.015625), r.lo);  // the difference is exact
     const E d2 = d.hi * d.hi;
     const E sineExcess = d.hi * d2 * (d2 * (c.inverse5 - d2 * (c.inverse7 - d2 * c.inverse9)) - c.inverse3);
