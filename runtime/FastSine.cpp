@@ -7,13 +7,12 @@
 #include "SineAlgorithm.h"
 
 namespace {
-// docs/fast-sine.md: for finite x with 2^-32 <= |x| < 2^20, the pair below
-// (SineAlgorithm.h's steps in double) lies within 2^-63 |sin x| + 2^-103 of
-// sin x, and the pair whose nearest double Sin stores within
-// 2^-74 |sin x| + 2^-125. Their sum, with |sin x| taken from the pair's head,
-// is at most this.
+// The two distances together, with |sin x| taken from the double pair's head
+// (|sin x| <= |head| (1 + 2^-52) + 2^-103): at most this.
 constexpr double kRelative = 0x1.01p-63;
 constexpr double kAbsolute = 0x1p-102;
+static_assert(kRelative >= (FastSine::kDoubleDistance.relative + FastSine::kExtendedDistance.relative) * (1 + 0x1p-51));
+static_assert(kAbsolute >= (FastSine::kDoubleDistance.absolute + FastSine::kExtendedDistance.absolute) * (1 + 0x1p-10));
 // Below this a result's last place is far finer than kAbsolute: nothing to
 // gain, and the gaps below need no care for subnormals.
 constexpr double kSmallestResult = 0x1p-900;
@@ -28,10 +27,7 @@ bool FastSine::Stored(double x, double& stored) const
         stored = x;  // as SineOf returns it
         return true;
     }
-    const ReducedArgument<double> a = ReduceArgument<double>(x);
-    Pair<double> v = SineOrCosineOfReduced(a.r, (a.quadrant & 1) != 0);
-    if ((a.quadrant & 2) != 0)
-        v = Negate(v);
+    const Pair<double> v = SinePair<double>(x);
 
     // Every real within `bound` of v.hi + v.lo has v.hi as its one nearest
     // double where |v.lo| + bound stays below half the smaller gap beside

@@ -12,6 +12,17 @@
 
 class FastSine {
 public:
+    // The proven distances from sin x (docs/fast-sine.md), for finite x with
+    // 2^-32 <= |x| < kLargest: of SinePair<double>(x), the value found here,
+    // and of SinePair<Extended>(x), whose nearest double Sin stores. Each is
+    // relative * |sin x| + absolute.
+    struct Distance {
+        double relative;
+        double absolute;
+    };
+    static constexpr Distance kDoubleDistance = {0x1p-63, 0x1p-103};
+    static constexpr Distance kExtendedDistance = {0x1p-74, 0x1p-125};
+
     // Abscissae beyond this are left to Sin (the proof's reduction covers
     // |k| < 2^20 quadrants; a sweep's samples on the surface lie within
     // 5 * 2^31 / Zoom of zero, and within 186 at the design's size).

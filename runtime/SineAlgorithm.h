@@ -233,15 +233,20 @@ E ForStoringAsDouble(Pair<E> v)
 // Below this sin x rounds to x itself, even in E.
 inline constexpr double kSineIsArgumentBelow = 0x1p-32;
 
+// sin x as a pair, for a finite x from kSineIsArgumentBelow up.
+template <class E>
+Pair<E> SinePair(double x)
+{
+    const ReducedArgument<E> a = ReduceArgument<E>(x);
+    const Pair<E> v = SineOrCosineOfReduced(a.r, (a.quadrant & 1) != 0);
+    return (a.quadrant & 2) != 0 ? Negate(v) : v;
+}
+
 // sin x for a finite x.
 template <class E>
 E SineOf(double x)
 {
     if (std::fabs(x) < kSineIsArgumentBelow)
         return E(x);
-    const ReducedArgument<E> a = ReduceArgument<E>(x);
-    Pair<E> v = SineOrCosineOfReduced(a.r, (a.quadrant & 1) != 0);
-    if ((a.quadrant & 2) != 0)
-        v = Negate(v);
-    return ForStoringAsDouble(v);
+    return ForStoringAsDouble(SinePair<E>(x));
 }

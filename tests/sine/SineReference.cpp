@@ -53,3 +53,18 @@ double NearestMultipleOfHalfPi(long k)
     mpfr_div_2ui(p.v, p.v, 1, MPFR_RNDN);
     return mpfr_get_d(p.v, MPFR_RNDN);
 }
+
+double DistanceFromSine(double x, const double* parts, int count)
+{
+    Number in(53);
+    Number s(512);
+    Number sum(512);
+    mpfr_set_d(in.v, x, MPFR_RNDN);
+    mpfr_sin(s.v, in.v, MPFR_RNDN);
+    mpfr_set_zero(sum.v, 1);
+    for (int i = 0; i < count; ++i)
+        mpfr_add_d(sum.v, sum.v, parts[i], MPFR_RNDN);
+    mpfr_sub(sum.v, sum.v, s.v, MPFR_RNDN);
+    mpfr_abs(sum.v, sum.v, MPFR_RNDN);
+    return mpfr_get_d(sum.v, MPFR_RNDU);
+}
