@@ -33,6 +33,11 @@ struct QuadrantAndFraction {
 };
 QuadrantAndFraction MultiplyByTwoOverPi(double x);
 
+// The bits of 2/π after the binary point, 32 a word, most significant first
+// (tests/sine/SineConstants.cpp makes them with MPFR).
+inline constexpr int kTwoOverPiWords = 38;
+extern const std::uint32_t kTwoOverPiBits[kTwoOverPiWords];
+
 template <class E>
 inline constexpr double RoundingShift = 0x1.8p63;
 template <>
