@@ -1,10 +1,15 @@
 #include "FastSine.h"
 
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 
 #include "BitCast.h"
 #include "SineAlgorithm.h"
+
+// The proof takes every double operation as rounded once to double (no
+// excess precision, as the x87 unit would give a 32-bit build).
+static_assert(FLT_EVAL_METHOD == 0, "double arithmetic must round to double");
 
 namespace {
 // The two distances together, with |sin x| taken from the double pair's head

@@ -1,35 +1,28 @@
 #include "SineConstants.h"
 
-#include <mpfr.h>
+#include "MpfrNumber.h"
 
 namespace {
 
 constexpr mpfr_prec_t kPrecision = 2048;  // beyond 38 words of 2/π and any rest here
 
-struct Number {
-    mpfr_t v;
-    explicit Number(mpfr_prec_t precision = kPrecision) { mpfr_init2(v, precision); }
-    ~Number() { mpfr_clear(v); }
-    Number(const Number&) = delete;
-    Number& operator=(const Number&) = delete;
-};
 
 // v rounded to `bits` significant bits, as a double (bits <= 53) or exactly
 // as the two doubles of its 64-bit rounding.
-double Rounded(const Number& v, mpfr_prec_t bits)
+double Rounded(const MpfrNumber& v, mpfr_prec_t bits)
 {
-    Number r(bits);
+    MpfrNumber r(bits);
     mpfr_set(r.v, v.v, MPFR_RNDN);
     return mpfr_get_d(r.v, MPFR_RNDN);
 }
 
-ConstantParts Parts(const Number& value)
+ConstantParts Parts(const MpfrNumber& value)
 {
-    Number sixtyFour(64);
+    MpfrNumber sixtyFour(64);
     mpfr_set(sixtyFour.v, value.v, MPFR_RNDN);
     ConstantParts p{};
     p.head = mpfr_get_d(sixtyFour.v, MPFR_RNDN);
-    Number rest;
+    MpfrNumber rest(kPrecision);
     mpfr_sub_d(rest.v, sixtyFour.v, p.head, MPFR_RNDN);  // exact: 11 bits at most
     p.next = mpfr_get_d(rest.v, MPFR_RNDN);
     mpfr_sub(rest.v, value.v, sixtyFour.v, MPFR_RNDN);
@@ -37,7 +30,7 @@ ConstantParts Parts(const Number& value)
     return p;
 }
 
-void SetHalfPi(Number& v)
+void SetHalfPi(MpfrNumber& v)
 {
     mpfr_const_pi(v.v, MPFR_RNDN);
     mpfr_div_2ui(v.v, v.v, 1, MPFR_RNDN);
@@ -47,10 +40,10 @@ void SetHalfPi(Number& v)
 
 ConstantParts SixtyFourth(bool cosine, int j)
 {
-    Number a;
+    MpfrNumber a(kPrecision);
     mpfr_set_si(a.v, j, MPFR_RNDN);
     mpfr_div_2ui(a.v, a.v, 6, MPFR_RNDN);
-    Number v;
+    MpfrNumber v(kPrecision);
     if (cosine)
         mpfr_cos(v.v, a.v, MPFR_RNDN);
     else
@@ -60,7 +53,7 @@ ConstantParts SixtyFourth(bool cosine, int j)
 
 ConstantParts InverseFactorial(int n)
 {
-    Number v;
+    MpfrNumber v(kPrecision);
     mpfr_fac_ui(v.v, static_cast<unsigned long>(n), MPFR_RNDN);
     mpfr_ui_div(v.v, 1, v.v, MPFR_RNDN);
     return Parts(v);
@@ -68,7 +61,7 @@ ConstantParts InverseFactorial(int n)
 
 ConstantParts TwoOverPi()
 {
-    Number v;
+    MpfrNumber v(kPrecision);
     mpfr_const_pi(v.v, MPFR_RNDN);
     mpfr_ui_div(v.v, 2, v.v, MPFR_RNDN);
     return Parts(v);
@@ -76,14 +69,14 @@ ConstantParts TwoOverPi()
 
 ConstantParts HalfPi()
 {
-    Number v;
+    MpfrNumber v(kPrecision);
     SetHalfPi(v);
     return Parts(v);
 }
 
 std::vector<double> HalfPiParts()
 {
-    Number rest;
+    MpfrNumber rest(kPrecision);
     SetHalfPi(rest);
     std::vector<double> parts;
     for (mpfr_prec_t bits : {33, 33, 33, 53}) {
@@ -95,7 +88,7 @@ std::vector<double> HalfPiParts()
 
 double HalfPiPartsShortfall()
 {
-    Number rest;
+    MpfrNumber rest(kPrecision);
     SetHalfPi(rest);
     for (double part : HalfPiParts())
         mpfr_sub_d(rest.v, rest.v, part, MPFR_RNDN);
@@ -105,7 +98,7 @@ double HalfPiPartsShortfall()
 
 std::vector<std::uint32_t> TwoOverPiWords(int count)
 {
-    Number v;
+    MpfrNumber v(kPrecision);
     mpfr_const_pi(v.v, MPFR_RNDZ);
     mpfr_ui_div(v.v, 2, v.v, MPFR_RNDZ);
     std::vector<std::uint32_t> words;
