@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "AbscissaSkip.h"
+#include "FastSine.h"
 #include "LagrangeEnclosure.h"
 #include "Mapping.h"
 #include "Parallel.h"
@@ -21,8 +22,8 @@
 // others are never evaluated. Those few are found by skipping along the
 // abscissae (AbscissaSkip.h), evaluated side by side on the machine's cores,
 // and drawn here in sample order. A polynomial's sample is first enclosed in
-// double (LagrangeEnclosure.h); only where that leaves its row open is it
-// evaluated exactly.
+// double (LagrangeEnclosure.h), a sine's found in double-double (FastSine.h);
+// only where that leaves its row open is it evaluated exactly.
 namespace {
 // Samples gathered, evaluated and drawn at a time.
 constexpr std::size_t kBatchSize = std::size_t{1} << 16;
@@ -85,8 +86,14 @@ public:
         std::optional<LagrangeEnclosure> enclosure;
         if (prepared_ && !samples.empty())
             enclosure.emplace(state_, samples.front(), samples.back());
-        if (enclosure && enclosure->Usable())
-            Settle(*enclosure);
+        if (curve_ == Curve::Preset)
+            Settle([this](std::size_t begin, std::size_t end, std::vector<unsigned char>& open) {
+                SettleSines(begin, end, open);
+            });
+        else if (enclosure && enclosure->Usable())
+            Settle([this, &enclosure](std::size_t begin, std::size_t end, std::vector<unsigned char>& open) {
+                SettleChunk(*enclosure, begin, end, open);
+            });
         else
             for (std::size_t sample = 0; sample < samples.size(); ++sample)
                 open_.push_back(sample);
@@ -118,10 +125,11 @@ public:
     long long EvaluatedWhole() const { return whole_.load(); }
 
 private:
-    // The first pass: every sample enclosed, its pixel set where the
-    // enclosure settles it, the others left open for the exact pass. Nothing
-    // here raises.
-    void Settle(const LagrangeEnclosure& enclosure)
+    // The first pass: every sample evaluated fast, its pixel set where that
+    // settles it, the others left open for the exact pass. Nothing here
+    // raises.
+    template <class SettleChunkOf>
+    void Settle(const SettleChunkOf& settleChunk)
     {
         const std::size_t count = samples_->size();
         const std::size_t chunks = (count + kChunkSize - 1) / kChunkSize;
@@ -132,7 +140,7 @@ private:
         threadsUsed_ = std::max(threadsUsed_, threads);
         RunInParallel(threads, [&](unsigned) {
             for (std::size_t chunk; (chunk = next.fetch_add(1)) < chunks;)
-                SettleChunk(enclosure, chunk * kChunkSize, std::min((chunk + 1) * kChunkSize, count), open);
+                settleChunk(chunk * kChunkSize, std::min((chunk + 1) * kChunkSize, count), open);
         });
         for (std::size_t sample = 0; sample < count; ++sample)
             if (open[sample])
@@ -159,6 +167,25 @@ private:
                 else if (decision.verdict == RowFilter::Verdict::Row)
                     Draw(dots_[sample + k], abscissae[k], decision.row);
             }
+        }
+    }
+
+    // The sine's samples: its stored double where FastSine proves it, and its
+    // row where the double mapping settles it, else the exact mapping's.
+    void SettleSines(std::size_t begin, std::size_t end, std::vector<unsigned char>& open)
+    {
+        const std::vector<double>& x = *samples_;
+        for (std::size_t sample = begin; sample < end; ++sample) {
+            double y = 0;
+            if (!sine_.Stored(x[sample], y)) {
+                open[sample] = 1;
+                continue;
+            }
+            const RowFilter::Decision decision = rows_.Decide(y, 0);
+            if (decision.verdict == RowFilter::Verdict::Row)
+                Draw(dots_[sample], x[sample], decision.row);
+            else if (decision.verdict == RowFilter::Verdict::Undecided)
+                Place(dots_[sample], x[sample], y);
         }
     }
 
@@ -323,6 +350,7 @@ private:
     const PlotState& state_;
     Curve curve_;
     std::optional<PreparedLagrange> prepared_;
+    FastSine sine_;
     RowFilter rows_;
     PixelRounding columns_;
     const std::vector<double>* samples_ = nullptr;

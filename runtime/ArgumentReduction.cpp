@@ -1,12 +1,11 @@
 #include "ArgumentReduction.h"
 
+#include <cassert>
+
 #include "BitCast.h"
 
-namespace {
-
-// The bits of 2/π after the binary point, 32 a word, most significant first:
-// enough for the largest double (exponent 1023) and 8 words past it.
-constexpr std::uint32_t kTwoOverPiBits[] = {
+// Enough for the largest double (exponent 1023) and 8 words past it.
+const std::uint32_t kTwoOverPiBits[kTwoOverPiWords] = {
     0xA2F9836E, 0x4E441529, 0xFC2757D1, 0xF534DDC0, 0xDB629599, 0x3C439041,
     0xFE5163AB, 0xDEBBC561, 0xB7246E3A, 0x424DD2E0, 0x06492EEA, 0x09D1921C,
     0xFE1DEB1C, 0xB129A73E, 0xE88235F5, 0x2EBB4484, 0xE99C7026, 0xB45F7E41,
@@ -15,7 +14,13 @@ constexpr std::uint32_t kTwoOverPiBits[] = {
     0x7527BAC7, 0xEBE5F17B, 0x3D0739F7, 0x8A5292EA, 0x6BFB5FB1, 0x1F8D5D08,
     0x56033046, 0xFC7B6BAB,
 };
+
+namespace {
+
 constexpr int kWindowWords = 8;
+// The largest finite double is mantissa·2^971: its window must end within the words.
+constexpr int kLargestExponent = 2046 - 1075;
+static_assert((kLargestExponent - 2) / 32 + kWindowWords <= kTwoOverPiWords, "2/π has too few words");
 
 // 64 bits of a little-endian number of 32-bit words, starting at bit `from`
 // (which may be negative: bits below the number are zeros).
@@ -41,6 +46,7 @@ QuadrantAndFraction MultiplyByTwoOverPi(double x)
     // The words before `first` give multiples of 4 of |x|·2/π and are left out.
     const int first = e >= 2 ? (e - 2) / 32 : 0;
 
+    assert(first >= 0 && first + kWindowWords <= kTwoOverPiWords);
     std::uint32_t window[kWindowWords];  // little-endian
     for (int j = 0; j < kWindowWords; ++j)
         window[kWindowWords - 1 - j] = kTwoOverPiBits[first + j];

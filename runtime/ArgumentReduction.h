@@ -33,6 +33,18 @@ struct QuadrantAndFraction {
 };
 QuadrantAndFraction MultiplyByTwoOverPi(double x);
 
+// The bits of 2/π after the binary point, 32 a word, most significant first
+// (tests/sine/SineConstants.cpp makes them with MPFR).
+inline constexpr int kTwoOverPiWords = 38;
+extern const std::uint32_t kTwoOverPiBits[kTwoOverPiWords];
+
+template <class E>
+inline constexpr double RoundingShift = 0x1.8p63;
+template <>
+inline constexpr double RoundingShift<double> = 0x1.8p52;
+
+// In an extended format E, or in double for FastSine.cpp: the same steps,
+// and for |x| < 2^20 every product with k exact in both.
 template <class E>
 struct ReductionConstants {
     // 2/π rounded to 64 bits, and π/2 in four parts: the first three of at
@@ -46,8 +58,9 @@ struct ReductionConstants {
     // π/2 as a pair: rounded to 64 bits, and the rest rounded to a double.
     Pair<E> halfPi = {E(0x1.921fb54442d18p+0) + E(0x1.1a8p-54), E(-0x1.d9cceba3f91f2p-66)};
     // Adding and subtracting 1.5·2^63 rounds a value below 2^62 in magnitude
-    // to the nearest integer, ties to even: the sum's last bit is the units.
-    E roundingShift = E(0x1.8p63);
+    // to the nearest integer, ties to even: the sum's last bit is the units
+    // (1.5·2^52 and 2^51 for a double).
+    E roundingShift = E(RoundingShift<E>);
 };
 
 template <class E>
@@ -63,7 +76,7 @@ E NearestIntegral(E v)
     return (v + Reduction<E>().roundingShift) - Reduction<E>().roundingShift;
 }
 
-// k mod 4 for an integral k below 2^62 in magnitude.
+// k mod 4 for an integral k below 2^62 in magnitude (2^51 in a double).
 template <class E>
 int Modulo4(E k)
 {

@@ -4,7 +4,8 @@
 //
 // Everything here is made of E's correctly rounded + - * alone (64-bit
 // significand, round to nearest), so it gives the same bits for every
-// implementation of that arithmetic. The exactness of TwoSum and TwoProduct
+// implementation of that arithmetic; with E = double it is the double-double
+// arithmetic of FastSine.cpp. The exactness of TwoSum and TwoProduct
 // rests on round to nearest and on no overflow, which holds for the moderate
 // magnitudes they are used with.
 
@@ -32,12 +33,25 @@ Pair<E> FastTwoSum(E a, E b)
     return {s, b - (s - a)};
 }
 
-// a == hi + lo, each half with at most 32 significant bits (Veltkamp), so
-// that the product of two halves is exact in a 64-bit significand.
+// Veltkamp's splitter of a format: 2^32 + 1 for a 64-bit significand, and
+// 2^27 + 1 for a double's 53 bits (the double-double of FastSine.cpp).
+template <class E>
+E Splitter()
+{
+    return E(4294967297.0);
+}
+template <>
+inline double Splitter<double>()
+{
+    return 134217729.0;
+}
+
+// a == hi + lo, each half with at most half the significand's bits
+// (Veltkamp), so that the product of two halves is exact.
 template <class E>
 Pair<E> Split(E a)
 {
-    const E c = E(4294967297.0) * a;  // 2^32 + 1
+    const E c = Splitter<E>() * a;
     const E hi = c - (c - a);
     return {hi, a - hi};
 }

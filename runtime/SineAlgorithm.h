@@ -6,7 +6,9 @@
 // comparisons alone (and integers beyond 2^32), so every implementation of
 // that arithmetic gives it bit for bit. Sine.h has the program's Sin, on
 // Extended.
+#include <cassert>
 #include <cmath>
+#include <type_traits>
 
 #include "ArgumentReduction.h"
 #include "CheckedArithmetic.h"
@@ -150,7 +152,15 @@ struct SineConstants {
         }
     }
 
-    static Pair<E> Value(const TableEntry& t) { return {E(t.head) + E(t.next), E(t.rest)}; }
+    // head + next exactly and rest; in a double, head and next + rest
+    // rounded (about 2^-106 of the value).
+    static Pair<E> Value(const TableEntry& t)
+    {
+        if constexpr (std::is_same_v<E, double>)
+            return {t.head, t.next + t.rest};
+        else
+            return {E(t.head) + E(t.next), E(t.rest)};
+    }
 };
 
 template <class E>
@@ -175,7 +185,13 @@ Pair<E> SineOrCosineOfReduced(Pair<E> r, bool cosine)
     if (negative)
         r = Negate(r);
     const E j = NearestIntegral(r.hi * E(64));
-    const int index = static_cast<int>(StoreDouble(j));
+    int index = 0;
+    if constexpr (std::is_same_v<E, double>)
+        index = static_cast<int>(j);
+    else
+        index = static_cast<int>(StoreDouble(j));
+    // |r| <= π/4 + 2^-30 < 50.5/64.
+    assert(index >= 0 && index < kTableEntries);
     const Pair<E> d = TwoSum(r.hi - j * E(0.015625), r.lo);  // the difference is exact
     const E d2 = d.hi * d.hi;
     const E sineExcess = d.hi * d2 * (d2 * (c.inverse5 - d2 * (c.inverse7 - d2 * c.inverse9)) - c.inverse3);
@@ -217,15 +233,20 @@ E ForStoringAsDouble(Pair<E> v)
 // Below this sin x rounds to x itself, even in E.
 inline constexpr double kSineIsArgumentBelow = 0x1p-32;
 
+// sin x as a pair, for a finite x from kSineIsArgumentBelow up.
+template <class E>
+Pair<E> SinePair(double x)
+{
+    const ReducedArgument<E> a = ReduceArgument<E>(x);
+    const Pair<E> v = SineOrCosineOfReduced(a.r, (a.quadrant & 1) != 0);
+    return (a.quadrant & 2) != 0 ? Negate(v) : v;
+}
+
 // sin x for a finite x.
 template <class E>
 E SineOf(double x)
 {
     if (std::fabs(x) < kSineIsArgumentBelow)
         return E(x);
-    const ReducedArgument<E> a = ReduceArgument<E>(x);
-    Pair<E> v = SineOrCosineOfReduced(a.r, (a.quadrant & 1) != 0);
-    if ((a.quadrant & 2) != 0)
-        v = Negate(v);
-    return ForStoringAsDouble(v);
+    return ForStoringAsDouble(SinePair<E>(x));
 }

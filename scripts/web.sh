@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The program in the browser, built with Debian's emscripten into the static
-# folder build/web/site (page, script, WebAssembly, the window's font and its
-# licence), which any web server can serve as it is.
+# folder build/web/site (page, scripts, WebAssembly, the window's font and its
+# licence, the manifest and service worker), which any web server can serve
+# as it is, or which can be opened from the disk.
 #   scripts/web.sh          installs what is missing, builds, and serves the page
 #                           on http://localhost:8080 (PORT to change it)
 #   scripts/web.sh build    only builds

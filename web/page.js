@@ -1,58 +1,157 @@
-// Starts the program on the page, then runs the script of the address's
-// fragment, if it has one (index.html#replay=SCRIPT, URL-encoded).
+// Starts the program on the page. The WebAssembly and the window's font are
+// asked for at once, the progress bar shows how much of the program has
+// arrived, and the window is built only once the font is there too, so that
+// no caption is ever drawn blank or in another font. Then the script of the
+// address's fragment runs, if it has one (link-runner.js).
 'use strict';
 
-const ReplayPrefix = '#replay=';
+const PageStart = (() => {
+  const FontName = 'Liberation Sans';
+  const FontFile = 'fonts/LiberationSans-Regular.ttf';
+  const ProgramFile = 'interpolazione.wasm';
+  // Opened from a folder: the browser lets no page read its folder's files,
+  // but it runs its scripts, so each file comes in a script of its own too
+  // (`${file}.js`, built beside it) that hands over its bytes.
+  const fromFolder = window.location.protocol === 'file:';
 
-// The script of the fragment: null when there is none, an Error when it is
-// not URL-encoded text.
-function fragmentScript(hash) {
-  if (!hash.startsWith(ReplayPrefix)) return null;
-  try {
-    return decodeURIComponent(hash.slice(ReplayPrefix.length));
-  } catch (error) {
-    return new Error('#replay: the script is not URL-encoded text');
+  function notice(text) {
+    const loading = document.getElementById('loading');
+    if (loading) loading.remove();
+    const p = document.createElement('p');
+    p.className = 'notice';
+    p.setAttribute('role', 'alert');
+    p.textContent = text;
+    document.getElementById('desktop').append(p);
   }
-}
 
-// The script, in the program's memory (not on its stack, which a long one
-// would overflow), to WebReplay.
-function replay(script) {
-  const size = Module.lengthBytesUTF8(script) + 1;
-  const text = Module._malloc(size);
-  if (!text) {
-    Controls.errorBox('interpolazione', '#replay: the script is too long for the memory.');
-    return;
+  function cannotStart(what) {
+    if (fromFolder) {
+      notice('Questo browser non avvia Interpolazione da una cartella. Apri index.html con Chromium, Chrome, ' +
+        'Edge o Firefox, oppure servi la cartella con un server web (per esempio "python3 -m http.server" ' +
+        `nella cartella, poi http://localhost:8000/). (${what})`);
+    } else {
+      notice(`Interpolazione non può partire in questo browser (${what}).`);
+    }
   }
-  Module.stringToUTF8(script, text, size);
-  try {
-    Module._WebReplay(text);
-  } finally {
-    Module._free(text);
+
+  function showProgress(received, total) {
+    const bar = document.getElementById('loading-bar');
+    if (!bar) return;
+    if (total > 0) {
+      bar.max = total;
+      bar.value = Math.min(received, total);
+    }
   }
-}
+
+  // A file of the page's folder, as its bytes.
+  async function fetchBytes(file, onProgress) {
+    const response = await fetch(file, { credentials: 'same-origin' });
+    if (!response.ok) throw new Error(`${file}: ${response.status}`);
+    // Compressed on the way, the length is not that of the bytes read.
+    const total = response.headers.get('Content-Encoding') ? 0 : Number(response.headers.get('Content-Length')) || 0;
+    if (!response.body || !onProgress) return new Uint8Array(await response.arrayBuffer());
+    const reader = response.body.getReader();
+    const parts = [];
+    let received = 0;
+    for (;;) {
+      const { done, value } = await reader.read();
+      if (done) break;
+      parts.push(value);
+      received += value.length;
+      onProgress(received, total);
+    }
+    const bytes = new Uint8Array(received);
+    let at = 0;
+    for (const part of parts) {
+      bytes.set(part, at);
+      at += part.length;
+    }
+    return bytes;
+  }
+
+  // The bytes of a file of the folder, from its script (FolderFiles).
+  function scriptBytes(file) {
+    return new Promise((resolve, reject) => {
+      const script = document.createElement('script');
+      script.src = `${file}.js`;
+      script.onload = () => {
+        const text = window.FolderFiles && window.FolderFiles[file];
+        if (typeof text !== 'string') {
+          reject(new Error(`${file}.js holds no ${file}`));
+          return;
+        }
+        const binary = atob(text);
+        const bytes = new Uint8Array(binary.length);
+        for (let i = 0; i < binary.length; ++i) bytes[i] = binary.charCodeAt(i);
+        delete window.FolderFiles[file];
+        resolve(bytes);
+      };
+      script.onerror = () => reject(new Error(`${file}.js cannot be read`));
+      document.head.append(script);
+    });
+  }
+
+  const program = fromFolder ? scriptBytes(ProgramFile) : fetchBytes(ProgramFile, showProgress);
+
+  // The style sheet's font, asked for now rather than once a caption needs
+  // it; from a folder the browser refuses the font file, and its bytes come
+  // from their script. Without the font the window still starts, in the
+  // fallback font.
+  const font = (fromFolder
+    ? scriptBytes(FontFile).then((bytes) => {
+      const face = new FontFace(FontName, bytes);
+      document.fonts.add(face);
+      return face.load();
+    })
+    : document.fonts.load(`11px "${FontName}"`)
+  ).catch((error) => console.warn(`the window's font: ${error.message}`));
+
+  // Every file kept by the browser, for the page to open offline (not from
+  // a folder, which has no service workers).
+  function keepOffline() {
+    if (!('serviceWorker' in navigator) || fromFolder) return;
+    const updating = Boolean(navigator.serviceWorker.controller);
+    navigator.serviceWorker.addEventListener('controllerchange', () => {
+      if (updating) PageStatus.say('Scaricata una nuova versione della pagina: sarà usata alla prossima apertura.');
+    });
+    navigator.serviceWorker.register('service-worker.js', { updateViaCache: 'none' })
+      .catch((error) => console.warn(`the page cannot be kept for offline use: ${error.message}`));
+  }
+
+  const ready = () => {
+    const loading = document.getElementById('loading');
+    if (loading) loading.remove();
+    document.getElementById('page-tools').hidden = false;
+    keepOffline();
+  };
+
+  return { program, font, cannotStart, ready };
+})();
 
 var Module = {
+  // The program's bytes as they arrive, compiled once the font is there too.
+  instantiateWasm: (imports, receiveInstance) => {
+    Promise.all([PageStart.program, PageStart.font])
+      .then(([bytes]) => WebAssembly.instantiate(bytes, imports))
+      .then(({ instance, module }) => receiveInstance(instance, module))
+      .catch((error) => PageStart.cannotStart(error.message || String(error)));
+    return {};
+  },
   postRun: [() => {
-    const script = fragmentScript(window.location.hash);
-    if (script instanceof Error) Controls.errorBox('interpolazione', `${script.message}.`);
-    else if (script !== null) replay(script);
-    document.body.dataset.ready = 'true';
+    PageStart.ready();
+    SessionRecord.start();
+    // In a task of its own, after the window's first frame.
+    setTimeout(async () => {
+      const script = LinkRunner.scriptOf(window.location.hash);
+      if (script instanceof Error) Controls.errorBox('interpolazione', `${script.message}.`);
+      else if (script !== null) await LinkRunner.run(script);
+      document.body.dataset.ready = 'true';
+    }, 0);
   }],
   printErr: (text) => console.error(text),
   // The program could not be loaded or started (a browser without
   // WebAssembly, say): the page says so instead of staying blank.
-  onAbort: (what) => {
-    const notice = document.createElement('p');
-    notice.className = 'notice';
-    notice.textContent = `interpolazione non può partire in questo browser (${what}).`;
-    document.getElementById('desktop').append(notice);
-  },
+  onAbort: (what) => PageStart.cannotStart(String(what)),
 };
 
 Controls.setUpErrorBox();
-
-// Another script in the address: a fresh window to run it on.
-window.addEventListener('hashchange', () => {
-  if (window.location.hash.startsWith(ReplayPrefix)) window.location.reload();
-});

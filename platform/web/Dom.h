@@ -43,10 +43,12 @@ void DomListSetItemHeight(int element, int pixels);
 // The two lists scroll and select together from now on.
 void DomKeepInStep(int list, int other);
 
-// Draws the crosshair's marks over the paint box, never into its pixels:
-// count marks of five numbers each (x, y, width, height in the paint box's
-// pixels, 1 for the halo's colour); none hides it. Colours are 0x00BBGGRR.
-void DomShowCrosshair(int element, const int* marks, int count, std::uint32_t colour, std::uint32_t halo);
+// Draws the crosshair at pixel (x, y) over the paint box, never into its
+// pixels: count marks of five numbers each (x, y, width, height in the paint
+// box's pixels, 1 for the halo's colour); none hides it. Colours are
+// 0x00BBGGRR.
+void DomShowCrosshair(int element, int x, int y, const int* marks, int count, std::uint32_t colour,
+                      std::uint32_t halo);
 
 // Shows width x height pixels, 4 bytes each (red, green, blue, alpha).
 void DomPaint(int element, const std::uint8_t* rgba, int width, int height);

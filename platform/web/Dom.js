@@ -40,8 +40,8 @@ mergeInto(LibraryManager.library, {
   },
   DomFocusFirst: function (element) { Controls.focusFirst(element); },
   DomErrorBox: function (title, text) { Controls.errorBox(UTF8ToString(title), UTF8ToString(text)); },
-  DomShowCrosshair: function (element, marks, count, colour, halo) {
-    Controls.showCrosshair(element, Array.from(HEAP32.subarray(marks >> 2, (marks >> 2) + 5 * count)),
+  DomShowCrosshair: function (element, x, y, marks, count, colour, halo) {
+    Controls.showCrosshair(element, x, y, Array.from(HEAP32.subarray(marks >> 2, (marks >> 2) + 5 * count)),
       colour >>> 0, halo >>> 0);
   },
   DomAnnounce: function (text) { Controls.announce(UTF8ToString(text)); },

@@ -65,8 +65,9 @@ void ShowCrosshair(TPaintBox& box)
     if (ImplOf(box).focused)
         for (const KeyboardCrosshair::Mark& m : ImplOf(box).crosshair.Marks())
             marks.insert(marks.end(), {m.x, m.y, m.width, m.height, m.halo ? 1 : 0});
-    DomShowCrosshair(ElementOf(box), marks.data(), static_cast<int>(marks.size() / 5), KeyboardCrosshair::Colour,
-                     KeyboardCrosshair::HaloColour);
+    const KeyboardCrosshair& crosshair = ImplOf(box).crosshair;
+    DomShowCrosshair(ElementOf(box), crosshair.X(), crosshair.Y(), marks.data(), static_cast<int>(marks.size() / 5),
+                     KeyboardCrosshair::Colour, KeyboardCrosshair::HaloColour);
 }
 
 void ShowPicture(TPaintBox& box)

@@ -56,9 +56,22 @@ const Controls = (() => {
       const rect = canvas.getBoundingClientRect();
       const shift = (e.shiftKey ? 1 : 0) | (e.altKey ? 2 : 0) | (e.ctrlKey ? 4 : 0) |
         (e.buttons & 1 ? 8 : 0) | (e.buttons & 2 ? 16 : 0) | (e.buttons & 4 ? 32 : 0);
-      Module._WebMouseUp(id, button, shift, Math.floor(e.clientX - rect.left), Math.floor(e.clientY - rect.top));
+      const x = Math.floor(e.clientX - rect.left), y = Math.floor(e.clientY - rect.top);
+      userAction({ kind: 'release', element: canvas, x, y }, () => Module._WebMouseUp(id, button, shift, x, y));
+      canvas.dispatchEvent(new Event('plotrelease', { bubbles: true }));
     };
+    // A finger's tap enters a point as a release does; a drag or a pinch
+    // that starts on the plot is the browser's, which moves or zooms the
+    // page (and then cancels the touch), and enters nothing.
+    const touches = new Map();
+    const TapSlop = 10;  // screen pixels a tap may wander
+    const scale = () => (window.visualViewport ? window.visualViewport.scale : 1);
     canvas.addEventListener('pointerdown', (e) => {
+      if (e.pointerType === 'touch') {
+        touches.set(e.pointerId, { x: e.clientX, y: e.clientY, tap: touches.size === 0 });
+        if (touches.size > 1) for (const touch of touches.values()) touch.tap = false;
+        return;
+      }
       // The release comes here too, wherever the pointer is by then.
       canvas.setPointerCapture(e.pointerId);
       held = e.buttons;
@@ -67,16 +80,30 @@ const Controls = (() => {
     // A further button pressed or released while one pressed on the paint
     // box is held.
     canvas.addEventListener('pointermove', (e) => {
+      if (e.pointerType === 'touch') {
+        const touch = touches.get(e.pointerId);
+        if (touch && Math.hypot(e.clientX - touch.x, e.clientY - touch.y) * scale() > TapSlop) touch.tap = false;
+        return;
+      }
       if (held === 0 || e.button < 0) return;
       if (e.buttons < held) report(e, e.button);
       held = e.buttons;
     });
     canvas.addEventListener('pointerup', (e) => {
+      if (e.pointerType === 'touch') {
+        const touch = touches.get(e.pointerId);
+        touches.delete(e.pointerId);
+        if (touch && touch.tap) report(e, 0);
+        return;
+      }
       if (held === 0) return;  // no press on the paint box before it
       held = e.buttons;
       report(e, e.button);
     });
-    canvas.addEventListener('pointercancel', () => { held = 0; });
+    canvas.addEventListener('pointercancel', (e) => {
+      touches.delete(e.pointerId);
+      held = 0;
+    });
     canvas.addEventListener('contextmenu', (e) => e.preventDefault());
     return canvas;
   }
@@ -95,14 +122,27 @@ const Controls = (() => {
     canvas.addEventListener('blur', () => Module._WebPlotFocus(id, 0));
     canvas.addEventListener('keydown', (e) => {
       if (e.ctrlKey || e.altKey || e.metaKey || !(e.key in plotKeys)) return;
-      if (Module._WebPlotKey(id, plotKeys[e.key], e.shiftKey ? 1 : 0, e.repeat ? 1 : 0)) e.preventDefault();
+      const key = plotKeys[e.key];
+      const press = () => {
+        if (Module._WebPlotKey(id, key, e.shiftKey ? 1 : 0, e.repeat ? 1 : 0)) e.preventDefault();
+      };
+      // Space or Return enters a point as a release at the crosshair's
+      // pixel does, and is told to the page's watchers as that release.
+      const at = canvas.crosshairAt;
+      if (key !== 4 || e.repeat || !at) {
+        press();
+        return;
+      }
+      userAction({ kind: 'release', element: canvas, x: at.x, y: at.y }, press);
+      canvas.dispatchEvent(new Event('plotrelease', { bubbles: true }));
     });
   }
 
   // Over the canvas, on a canvas of its own that takes no pointer: the
   // plot's pixels stay the program's.
-  function showCrosshair(id, marks, colour, halo) {
+  function showCrosshair(id, x, y, marks, colour, halo) {
     const canvas = element(id);
+    canvas.crosshairAt = { x, y };
     let overlay = canvas.crosshair;
     if (!overlay) {
       overlay = document.createElement('canvas');
@@ -255,6 +295,23 @@ const Controls = (() => {
     showWholeValue(list);
   }
 
+  // What the user does to the window, told to whoever watches it (the
+  // page's record of the session) before and after the program takes it.
+  const watchers = [];
+  function watch(watcher) {
+    watchers.push(watcher);
+  }
+  function userAction(action, run) {
+    for (const w of watchers) if (w.before) w.before(action);
+    run();
+    for (const w of watchers) if (w.after) w.after(action);
+  }
+
+  // The pixels a paint box shows, one to one (an ImageData), or null.
+  function picture(element) {
+    return element.picture || null;
+  }
+
   let rowNumber = 0;
 
   function create(kind, parent) {
@@ -288,7 +345,7 @@ const Controls = (() => {
         el = document.createElement('button');
         el.type = 'button';
         el.className = 'button';
-        el.addEventListener('click', () => Module._WebClicked(id));
+        el.addEventListener('click', () => userAction({ kind: 'click', element: el }, () => Module._WebClicked(id)));
         break;
       case Kind.ListBox:
         el = createListBox();
@@ -369,8 +426,8 @@ const Controls = (() => {
   function setText(id, text) {
     const el = element(id);
     if (el.classList.contains('window')) {
+      // The tab keeps the page's own title (index.html).
       el.captionBar.textContent = text;
-      document.title = text;
     } else if (el instanceof HTMLInputElement) {
       el.value = text;
     } else {
@@ -539,7 +596,8 @@ const Controls = (() => {
   function focusFirst(id) {
     const win = element(id);
     const first = Array.from(win.client.children).find((el) => el.tabIndex >= 0 && !el.disabled && !el.hidden);
-    if (first) first.focus({ focusVisible: true });
+    // Without scrolling: on a phone the page stays where it was fitted.
+    if (first) first.focus({ focusVisible: true, preventScroll: true });
   }
 
   // The error boxes, one after the other: a box raised while one is open
@@ -596,6 +654,6 @@ const Controls = (() => {
     create, remove, setName, setBounds, naturalWidth, naturalHeight, setEnabled, setVisible, isVisible,
     setFont, setTextColor, setBackground, setText, getText, setAccessibleName, setNamingLabel, setDescription,
     keepInStep, listAdd, listClear, listSetItemHeight, paint,
-    setTabChain, focusFirst, errorBox, setUpErrorBox, decimalSeparator, showCrosshair, announce,
+    setTabChain, focusFirst, errorBox, setUpErrorBox, decimalSeparator, watch, picture, showCrosshair, announce,
   };
 })();

@@ -728,7 +728,7 @@ TEST(SweepStats, CountTheSamplesEvaluatedExactly)
     } cases[] = {
         {"points mode", Curve::Lagrange, false, 0.0, 0.02},
         {"preset mode", Curve::Lagrange, true, 0.02, 0.2},
-        {"the sine", Curve::Preset, false, 1.0, 1.0},
+        {"the sine", Curve::Preset, false, 0.0, 0.01},  // the rest found by FastSine
     };
     for (const Case& c : cases) {
         for (std::int32_t zoom : {6, 10}) {

@@ -1,6 +1,6 @@
 #include "SineReference.h"
 
-#include <mpfr.h>
+#include "MpfrNumber.h"
 
 #include <cmath>
 
@@ -10,20 +10,13 @@ namespace {
 // large arguments itself, at whatever precision they need).
 constexpr mpfr_prec_t kPrecision = 256;
 
-struct Number {
-    mpfr_t v;
-    explicit Number(mpfr_prec_t precision = kPrecision) { mpfr_init2(v, precision); }
-    ~Number() { mpfr_clear(v); }
-    Number(const Number&) = delete;
-    Number& operator=(const Number&) = delete;
-};
 
 }  // namespace
 
 double NearestSine(double x)
 {
-    Number s(53);
-    Number in(53);
+    MpfrNumber s(53);
+    MpfrNumber in(53);
     mpfr_set_d(in.v, x, MPFR_RNDN);
     mpfr_sin(s.v, in.v, MPFR_RNDN);
     return mpfr_get_d(s.v, MPFR_RNDN);
@@ -31,9 +24,9 @@ double NearestSine(double x)
 
 double UlpsFromSine(double y, double x)
 {
-    Number in(53);
-    Number s;
-    Number diff;
+    MpfrNumber in(53);
+    MpfrNumber s(kPrecision);
+    MpfrNumber diff(kPrecision);
     mpfr_set_d(in.v, x, MPFR_RNDN);
     mpfr_sin(s.v, in.v, MPFR_RNDN);
     mpfr_sub_d(diff.v, s.v, y, MPFR_RNDN);
@@ -47,9 +40,24 @@ double UlpsFromSine(double y, double x)
 
 double NearestMultipleOfHalfPi(long k)
 {
-    Number p;
+    MpfrNumber p(kPrecision);
     mpfr_const_pi(p.v, MPFR_RNDN);
     mpfr_mul_si(p.v, p.v, k, MPFR_RNDN);
     mpfr_div_2ui(p.v, p.v, 1, MPFR_RNDN);
     return mpfr_get_d(p.v, MPFR_RNDN);
+}
+
+double DistanceFromSine(double x, const double* parts, int count)
+{
+    MpfrNumber in(53);
+    MpfrNumber s(512);
+    MpfrNumber sum(512);
+    mpfr_set_d(in.v, x, MPFR_RNDN);
+    mpfr_sin(s.v, in.v, MPFR_RNDN);
+    mpfr_set_zero(sum.v, 1);
+    for (int i = 0; i < count; ++i)
+        mpfr_add_d(sum.v, sum.v, parts[i], MPFR_RNDN);
+    mpfr_sub(sum.v, sum.v, s.v, MPFR_RNDN);
+    mpfr_abs(sum.v, sum.v, MPFR_RNDN);
+    return mpfr_get_d(sum.v, MPFR_RNDU);
 }

@@ -8,3 +8,7 @@ double UlpsFromSine(double y, double x);
 
 // The double nearest the real k·π/2.
 double NearestMultipleOfHalfPi(long k);
+
+// |sum of parts - sin x|, the parts summed exactly (their magnitudes within
+// 2^200 of each other).
+double DistanceFromSine(double x, const double* parts, int count);

@@ -1,6 +1,7 @@
 // The sine, stored as a double, against MPFR's correctly rounded one: within
 // one ulp of the true sine everywhere, and how often not the nearest double;
-// and, where both exist, the x87 unit's against the software's, bit for bit.
+// where both exist, the x87 unit's against the software's, bit for bit; and
+// wherever FastSine answers, its double against Sin's.
 #include <gtest/gtest.h>
 
 #include <cfloat>
@@ -12,7 +13,9 @@
 #include <random>
 #include <string>
 
+#include "BitCast.h"
 #include "ExtendedConversion.h"
+#include "FastSine.h"
 #include "FloatEnv.h"
 #include "Mapping.h"
 #include "PlotState.h"
@@ -45,6 +48,7 @@ struct Tally {
     long implementationsDiffer = 0;
     long beyondOneUlp = 0;
     long notNearest = 0;
+    long fastDiffers = 0;
     double worstUlps = 0;
     double worstAt = 0;
 
@@ -66,6 +70,11 @@ struct Tally {
                           << StoreDouble(other) << " + " << StoreDouble(other - SoftExtended(StoreDouble(other)));
 #endif
         const double ours = StoreDouble(sine);
+        // Where the sweep's fast sine answers, Sin's double bit for bit.
+        double fast = 0;
+        if (FastSine().Stored(x, fast) && BitCast<std::uint64_t>(fast) != BitCast<std::uint64_t>(ours) &&
+            ++fastDiffers <= 10)
+            ADD_FAILURE() << std::hexfloat << "sin(" << x << "): FastSine " << fast << ", Sin " << ours;
         const double nearest = NearestSine(x);
         if (ours == nearest && std::signbit(ours) == std::signbit(nearest))
             return;
@@ -95,6 +104,7 @@ struct Tally {
         ::testing::Test::RecordProperty("not_nearest", std::to_string(notNearest));
         EXPECT_EQ(implementationsDiffer, 0) << what << ": the x87 unit and the software differ";
         EXPECT_EQ(beyondOneUlp, 0) << what << ": results a whole ulp or more from the sine";
+        EXPECT_EQ(fastDiffers, 0) << what << ": FastSine differs from Sin";
         // The pair evaluation carries some 75 good bits: a neighbour of the
         // nearest double should be rarer than once in a million (rounding
         // the pair's high half alone would give one in four thousand).

@@ -21,11 +21,16 @@ function findChromium() {
   throw new Error('no chromium on PATH: install the Debian package chromium, or set CHROMIUM');
 }
 
+const args = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+  '--disable-component-update', '--disable-sync'];
+
 // Playwright starts it headless with a new, empty profile of its own.
 export function launch() {
-  return chromium.launch({
-    executablePath: findChromium(),
-    args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-      '--disable-component-update', '--disable-sync'],
-  });
+  return chromium.launch({ executablePath: findChromium(), args });
+}
+
+// A browser context on a profile kept in `folder`, as a user's is: not an
+// incognito one (where Chromium installs no page).
+export function launchWithProfile(folder) {
+  return chromium.launchPersistentContext(folder, { executablePath: findChromium(), args });
 }

@@ -183,9 +183,12 @@ describe('the error box', () => {
 
   test('boxes raised while one is open follow it, and a very long text stays within the page', async () => {
     const long = 'x'.repeat(40000);
-    const script = `set Edit3 ${long}\nclick Button1\nset Edit3 0\nclick Button1\nrelease 10 10\n`;
-    const { page, context } = await openPage(served.browser, replayAddress(served.server.origin, script));
+    const { page, context } = await fresh();
     try {
+      await page.fill('#Edit3', long);
+      await page.click('#Button1');
+      // Another while it is open (none of the window's can be, but the page's can).
+      await page.evaluate(() => Controls.errorBox('interpolazione', 'Floating point division by zero.'));
       const box = await page.locator('#error-box').boundingBox();
       assert.ok(box.width <= 700 && box.height <= 460, `the box is ${box.width} x ${box.height}`);
       const ok = await page.locator('#error-box button').boundingBox();
@@ -194,20 +197,6 @@ describe('the error box', () => {
       assert.equal(texts.length, 2);
       assert.ok(texts[0] === `'${long}' is not a valid integer value.`, `${texts[0].slice(0, 40)}...`);
       assert.equal(texts[1], 'Floating point division by zero.');
-    } finally {
-      await context.close();
-    }
-  });
-
-  test('another script in the address runs on a fresh window', async () => {
-    const { page, context } = await openPage(served.browser, replayAddress(served.server.origin, 'release 100 100\n'));
-    try {
-      assert.deepEqual(await rows(page, 'ListBox1'), ['-8.45']);
-      await page.evaluate(() => { delete document.body.dataset.ready; });
-      await page.evaluate((hash) => { window.location.hash = hash; }, `#replay=${encodeURIComponent('click Button4\n')}`);
-      await page.waitForSelector('body[data-ready="true"]');
-      assert.deepEqual(await rows(page, 'ListBox1'), []);
-      assert.equal(await page.textContent('#Button4'), 'Polinomio per Punti');
     } finally {
       await context.close();
     }
@@ -260,6 +249,16 @@ describe('the page', () => {
     }
   });
 
+  test("is titled Interpolazione in its tab, its window keeps the design's caption", async () => {
+    const { page, context } = await fresh();
+    try {
+      assert.equal(await page.title(), 'Interpolazione');
+      assert.equal(await page.textContent('.window > .caption'), 'Form1');
+    } finally {
+      await context.close();
+    }
+  });
+
   test('says so when the program cannot start, instead of staying blank', async () => {
     const context = await served.browser.newContext();
     const page = await context.newPage();
@@ -267,7 +266,7 @@ describe('the page', () => {
       await page.route('**/interpolazione.wasm', (route) => route.fulfill({ status: 404, body: '' }));
       await page.goto(`${served.server.origin}/index.html`);
       await page.waitForSelector('.notice');
-      assert.match(await page.textContent('.notice'), /^interpolazione non può partire in questo browser/);
+      assert.match(await page.textContent('.notice'), /^Interpolazione non può partire in questo browser/);
     } finally {
       await context.close();
     }

@@ -99,6 +99,9 @@ export async function closeErrorBoxes(page, ways = ['Escape']) {
     const way = ways[n % ways.length];
     if (way === 'button') await page.click('#error-box button');
     else await page.keyboard.press(way);
+    // The dialog's close event, which opens the next box, comes in a task
+    // of its own: after it.
+    await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 0)));
   }
   return texts;
 }

@@ -1,5 +1,6 @@
 // A static server for the page's folder, on the loopback address and a free
-// port, that remembers every path it was asked for.
+// port, that remembers every path it was asked for; `delays` holds back the
+// answer for a path by so many milliseconds.
 import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';
 import { extname, join, normalize, sep } from 'node:path';
@@ -11,9 +12,11 @@ const types = {
   '.wasm': 'application/wasm',
   '.svg': 'image/svg+xml',
   '.ttf': 'font/ttf',
+  '.png': 'image/png',
+  '.webmanifest': 'application/manifest+json',
 };
 
-export async function serve(root) {
+export async function serve(root, { delays = {} } = {}) {
   const requests = [];
   const server = createServer(async (request, response) => {
     const path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
@@ -25,7 +28,10 @@ export async function serve(root) {
     }
     try {
       const body = await readFile(file);
-      response.writeHead(200, { 'Content-Type': types[extname(file)] || 'application/octet-stream' });
+      if (delays[path]) await new Promise((resolve) => setTimeout(resolve, delays[path]));
+      response.writeHead(200, {
+        'Content-Type': types[extname(file)] || 'application/octet-stream', 'Content-Length': body.length,
+      });
       response.end(body);
     } catch {
       response.writeHead(404).end();
