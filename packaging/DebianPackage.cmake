@@ -1,6 +1,6 @@
 # The Debian package that `cpack` builds from what `cmake --install` installs:
-# build/<preset>/interpolazione_<version>_<arch>.deb, for
-# `sudo apt install ./build/<preset>/interpolazione_*.deb`.
+# interpolazione_<version>_<arch>.deb in the build folder (scripts/package.sh
+# makes build/package/, for `sudo apt install ./build/package/interpolazione_*.deb`).
 if(NOT TARGET interpolazione)
   return()
 endif()
