@@ -137,14 +137,13 @@ void Run(const ChainInput& input, double (*basis)[ChainLanes])
                 }
         };
         for (int i = 0; i < n; ++i)
-            if (i != j && (input.stepped == nullptr || input.stepped[i]))
+            if (i != j)
                 step(i);
     }
     for (int i = 0; i < n; ++i)
-        if (input.stepped == nullptr || input.stepped[i])
-            for (int k = 0; k < ChainLanes; ++k)
-                if (basis[i][k] != basis[i][k])
-                    basis[i][k] = inExtended[i][k];
+        for (int k = 0; k < ChainLanes; ++k)
+            if (basis[i][k] != basis[i][k])
+                basis[i][k] = inExtended[i][k];
 }
 
 }  // namespace basis_chain_kernel

@@ -134,7 +134,7 @@ void RunBasisChainsInExtended(const ChainInput& input, double (*basis)[ChainLane
             b[3] = RoundToDouble((d3 * b[3]) / denominator);
         };
         for (int i = 0; i < n; ++i)
-            if (i != j && (input.stepped == nullptr || input.stepped[i]))
+            if (i != j)
                 factor(i);
     }
 }

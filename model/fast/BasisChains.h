@@ -44,7 +44,6 @@ struct ChainInput {
     const ChainDifferences* differences = nullptr;   // [j]; only for the double-double step
     const double* abscissae = nullptr;               // x, [lane]
     const double* points = nullptr;                  // x_j, [j]
-    const bool* stepped = nullptr;                   // [i]: the chains to step; all where null
 };
 
 ChainDenominator MakeChainDenominator(Extended denominator);
@@ -55,9 +54,8 @@ void SetChainDifferences(ChainDifferences* differences, int count, const double*
 // forms of the input are read, and the others need not be made).
 bool BasisChainsInDoubleDouble();
 
-// basis[i][k] = the product chain of LagrangeValue for basis i at lane k (for
-// the chains input.stepped names; the others are left as they are), from
-// the values basis[i][k] holds (1 at the start), factors taken in increasing
+// basis[i][k] = the product chain of LagrangeValue for basis i at lane k,
+// from the values basis[i][k] holds (1 at the start), factors taken in increasing
 // j as LagrangeValue takes them. Unchecked like the rest of FiniteValues: a
 // value beyond a double's range becomes an infinity.
 void RunBasisChains(const ChainInput& input, double (*basis)[ChainLanes]);

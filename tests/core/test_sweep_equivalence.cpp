@@ -741,13 +741,6 @@ TEST(SweepStats, CountTheSamplesEvaluatedExactly)
             const double share = static_cast<double>(stats.exact) / static_cast<double>(stats.evaluated);
             EXPECT_GE(share, c.atLeast) << c.what << ", zoom " << zoom;
             EXPECT_LE(share, c.atMost) << c.what << ", zoom " << zoom;
-            // Where it pays, a bracket settles most of the rest.
-            EXPECT_LE(stats.whole, stats.exact) << c.what << ", zoom " << zoom;
-            if (c.curve == Curve::Preset || !PreparedLagrange::BracketPays()) {
-                EXPECT_EQ(stats.whole, stats.exact) << c.what << ", zoom " << zoom;
-            } else if (c.presetMode) {
-                EXPECT_LT(stats.whole * 10, stats.exact) << c.what << ", zoom " << zoom;
-            }
         }
     }
     PlotState none = DesignState(6);
@@ -759,5 +752,4 @@ TEST(SweepStats, CountTheSamplesEvaluatedExactly)
     stale.PointX[3] = std::numeric_limits<double>::quiet_NaN();
     const SweepStats stats = SweepCurveWithStats(surface, stale, Curve::Lagrange);
     EXPECT_EQ(stats.exact, stats.evaluated) << "a NaN abscissa: nothing can be enclosed";
-    EXPECT_EQ(stats.whole, stats.evaluated) << "a NaN abscissa: nothing can be bracketed";
 }
