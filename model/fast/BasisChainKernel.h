@@ -72,6 +72,7 @@ void Run(const ChainInput& input, double (*basis)[ChainLanes])
     // and its chain then stays in Extended: the value is kept here, and the
     // chain holds a NaN, which every step in double-double refuses.
     double inExtended[PointCapacity][ChainLanes];
+    const Vector window = Broadcast(kWindow * input.windowScaleForTesting);
 
     for (int j = 0; j < n; ++j) {
         const ChainDifferences& d = input.differences[j];
@@ -108,11 +109,11 @@ void Run(const ChainInput& input, double (*basis)[ChainLanes])
                 s[h] = q1[h] + q2[h];
             for (int h = 0; h < Parts; ++h)
                 e[h] = q2[h] - (s[h] - q1[h]);
-            // Every value within kWindow of q1 + q2 rounds to s.
+            // Every value within the window of q1 + q2 rounds to s.
             for (int h = 0; h < Parts; ++h)
                 size[h] = Magnitude(s[h]);
             for (int h = 0; h < Parts; ++h)
-                w[h] = size[h] * kWindow;
+                w[h] = size[h] * window;
             for (int h = 0; h < Parts; ++h)
                 ok[h] = (s[h] + (e[h] + w[h]) == s[h]) & (s[h] + (e[h] - w[h]) == s[h]) & (size[h] >= kSmallest);
             for (int h = 0; h < Parts; ++h)

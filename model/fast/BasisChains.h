@@ -44,6 +44,9 @@ struct ChainInput {
     const ChainDifferences* differences = nullptr;   // [j]; only for the double-double step
     const double* abscissae = nullptr;               // x, [lane]
     const double* points = nullptr;                  // x_j, [j]
+    // The proven window around a quotient (BasisChainKernel.h) is scaled by
+    // this; 1 but in the tests that show a narrower window gives other values.
+    double windowScaleForTesting = 1.0;
 };
 
 ChainDenominator MakeChainDenominator(Extended denominator);
