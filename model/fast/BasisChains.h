@@ -12,29 +12,37 @@
 // The few steps near a boundary (about one in 300), and those whose
 // magnitudes leave the range the proof covers, are done in Extended. The
 // proof is docs/basis-chain-step.md.
-#include "FloatEnv.h"
+#include "Extended.h"
 #include "PlotState.h"
+
+#include <limits>
 
 // How many abscissae run side by side.
 constexpr int ChainLanes = 4;
 
+// In a denominator's reciprocal or a difference's high part: a magnitude the
+// double-double step's proof does not cover, so that every step with it
+// goes to Extended. (A constant, not a call: nothing of it is emitted into
+// the AVX2 objects, which must define nothing other objects could share.)
+constexpr double kChainStepNotCovered = std::numeric_limits<double>::quiet_NaN();
+
 // A denominator D = x_i - x_j (in Extended) in the forms the step uses: its
 // reciprocal as a double-double, good to about 2^-103.
 struct ChainDenominator {
-    double reciprocal = 0;      // the nearest double to 1 / high; NaN where the step is not covered
+    double reciprocal = 0;      // the nearest double to 1 / high; kChainStepNotCovered beyond the proof
     double reciprocalLow = 0;   // 1 / D - reciprocal, nearly
-    double reciprocalUpper = 0;  // reciprocal split into two halves of at most 26 bits
-    double reciprocalLower = 0;
+    double reciprocalHead = 0;  // reciprocal split into two halves of at most 26 bits, head + tail exactly
+    double reciprocalTail = 0;
 };
 
 // x - x_j for each lane, exactly, as the nearest double and the rest; high
 // split into two halves of at most 26 bits. (Extended rounds the difference; the step's
 // proof allows for that rounding.)
 struct ChainDifferences {
-    double high[ChainLanes];  // NaN where the step is not covered
+    double high[ChainLanes];  // kChainStepNotCovered beyond the proof
     double low[ChainLanes];
-    double highUpper[ChainLanes];
-    double highLower[ChainLanes];
+    double highHead[ChainLanes];
+    double highTail[ChainLanes];
 };
 
 struct ChainInput {
