@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "AbscissaSkip.h"
+#include "Extended.h"
 #include "FloatEnv.h"
 #include "MemorySurface.h"
 #include "Parallel.h"

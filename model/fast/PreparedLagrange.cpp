@@ -5,6 +5,12 @@
 
 #include "Curves.h"
 
+namespace {
+// A lane's value that LagrangeValue itself must give: it raises there, or
+// its value is not finite.
+constexpr double kLeftToLagrangeValue = std::numeric_limits<double>::quiet_NaN();
+}  // namespace
+
 PreparedLagrange::PreparedLagrange(const PlotState& state) : count_(state.PointCount)
 {
     if (count_ < 0 || count_ > PointCapacity)
@@ -37,7 +43,7 @@ PreparedLagrange::PreparedLagrange(const PlotState& state) : count_(state.PointC
         for (std::size_t i = j + 1; i < n; ++i) {
             const ChainDenominator d = MakeChainDenominator(denominators_[j * n + i]);
             chainDenominators_[j * n + i] = d;
-            chainDenominators_[i * n + j] = {-d.reciprocal, -d.reciprocalLow, -d.reciprocalUpper, -d.reciprocalLower};
+            chainDenominators_[i * n + j] = {-d.reciprocal, -d.reciprocalLow, -d.reciprocalHead, -d.reciprocalTail};
         }
     }
     usable_ = true;
@@ -55,7 +61,6 @@ long long PreparedLagrange::StepsPerValue() const
 // LagrangeValue raises nothing and computes exactly this.
 void PreparedLagrange::FiniteValues(const double* x, double* y) const
 {
-    constexpr double kLeftToLagrangeValue = std::numeric_limits<double>::quiet_NaN();
     if (!usable_) {
         for (int k = 0; k < Lanes; ++k)
             y[k] = kLeftToLagrangeValue;
@@ -68,7 +73,6 @@ void PreparedLagrange::FiniteValues(const double* x, double* y) const
 
 void PreparedLagrange::SumValues(const double (*basis)[Lanes], double* y) const
 {
-    constexpr double kLeftToLagrangeValue = std::numeric_limits<double>::quiet_NaN();
     const int n = count_;
     double sum[Lanes];
     for (int k = 0; k < Lanes; ++k)

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "BasisChains.h"
-#include "FloatEnv.h"
+#include "Extended.h"
 #include "PlotState.h"
 
 class PreparedLagrange {

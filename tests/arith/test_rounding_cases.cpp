@@ -10,6 +10,7 @@
 #include <cstring>
 #include <new>
 
+#include "Extended.h"
 #include "FloatEnv.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "BasisChains.h"
-#include "FloatEnv.h"
+#include "Extended.h"
 
 // The basis chains stepped in double-double hold, after every table, the
 // doubles that LagrangeValue's own steps store, in each build of the step;
