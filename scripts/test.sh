@@ -25,6 +25,11 @@ REPLAY_TOOL=build/release/tools/interpolazione-replay scripts/web.sh test
 # The browser's arithmetic: the software Extended in WebAssembly against the x87 unit.
 scripts/arith-wasm.sh build/release/tests/arith/outcome_digest
 # The arm64 build under qemu, its arithmetic and replays compared with the
-# optimised build's.
-scripts/arm64.sh
+# optimised build's. Its sysroot comes from the machine's own apt sources,
+# which must be Debian 12's (the Qt it is built against is theirs).
+if (. /etc/os-release && [ "${ID:-}" = debian ] && [ "${VERSION_ID:-}" = 12 ]); then
+  scripts/arm64.sh
+else
+  echo "=== arm64: skipped, the arm64 sysroot needs Debian 12's apt sources ==="
+fi
 scripts/fuzz.sh 10
