@@ -17,7 +17,10 @@ done
 failed=0
 for object in "${objects[@]}"; do
   # nm's types: W, w, V, v weak; u unique global; i indirect function.
-  shared=$("$nm" --defined-only -C "$object" | awk '$2 ~ /^[WwVvui]$/') || exit 1
+  # DW.ref.__gxx_personality_v0 (a sanitised build's unwinding tables) is
+  # data, the address of the C++ runtime's personality routine: the same
+  # word in every object, with no instruction in it.
+  shared=$("$nm" --defined-only -C "$object" | awk '$2 ~ /^[WwVvui]$/ && $3 != "DW.ref.__gxx_personality_v0"') || exit 1
   if [ -n "$shared" ]; then
     echo "FAIL: $object defines symbols other objects could share:" >&2
     echo "$shared" >&2
