@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "AbscissaSkip.h"
+#include "Extended.h"
 #include "FloatEnv.h"
 #include "MemorySurface.h"
 #include "Parallel.h"
@@ -124,7 +125,6 @@ struct Row {
     double fast = 0;
     long long evaluated = 0;
     long long exact = 0;
-    long long whole = 0;
     unsigned threads = 0;
 };
 
@@ -146,13 +146,6 @@ double ExactShare(const Row& row)
     return row.evaluated > 0 ? static_cast<double>(row.exact) / static_cast<double>(row.evaluated) : 0.0;
 }
 
-// The share of them that needed every basis chain stepped exactly (the rest
-// of the exact ones were settled by a bracket).
-double WholeShare(const Row& row)
-{
-    return row.evaluated > 0 ? static_cast<double>(row.whole) / static_cast<double>(row.evaluated) : 0.0;
-}
-
 void BenchSweep(benchmark::State& bench, Scenario s)
 {
     Row& row = Rows()[s.Name()];
@@ -172,14 +165,12 @@ void BenchSweep(benchmark::State& bench, Scenario s)
     row.fast = total / static_cast<double>(bench.iterations());
     row.evaluated = stats.evaluated;
     row.exact = stats.exact;
-    row.whole = stats.whole;
     row.threads = stats.threads;
     bench.counters["literal_ms"] = row.literal.seconds * 1e3;
     bench.counters["fast_ms"] = row.fast * 1e3;
     bench.counters["ratio"] = row.literal.seconds / row.fast;
     bench.counters["threads"] = stats.threads;
     bench.counters["exact_share"] = ExactShare(row);
-    bench.counters["whole_share"] = WholeShare(row);
     bench.SetLabel(row.literal.extrapolated ? "literal extrapolated from " + std::to_string(kSlices) + " slices, " +
                                                   std::to_string(row.literal.measured) + " of " +
                                                   std::to_string(row.literal.samples) + " samples"
@@ -218,8 +209,8 @@ void PrintTable()
     const char* arithmetic = "Extended on the x87 unit";
 #endif
     std::printf("\nSweep, literal against fast, %u usable cores, %s\n", UsableCores(), arithmetic);
-    std::printf("%-48s %14s %-22s %10s %10s %7s %12s %8s %8s\n", "scenario", "literal ms", "literal measured", "fast ms",
-                "ratio", "threads", "on surface", "exact", "whole");
+    std::printf("%-48s %14s %-22s %10s %10s %7s %12s %8s\n", "scenario", "literal ms", "literal measured", "fast ms",
+                "ratio", "threads", "on surface", "exact");
     for (const std::string& name : Order()) {
         const Row& r = Rows()[name];
         char how[64];
@@ -227,14 +218,13 @@ void PrintTable()
             std::snprintf(how, sizeof how, "extrapolated %.1e", static_cast<double>(r.literal.measured));
         else
             std::snprintf(how, sizeof how, "whole");
-        std::printf("%-48s %14.1f %-22s %10.3f %10.0f %7u %12lld %7.2f%% %7.2f%%\n", name.c_str(),
+        std::printf("%-48s %14.1f %-22s %10.3f %10.0f %7u %12lld %7.2f%%\n", name.c_str(),
                     r.literal.seconds * 1e3, how, r.fast * 1e3, r.literal.seconds / r.fast, r.threads, r.evaluated,
-                    100 * ExactShare(r), 100 * WholeShare(r));
+                    100 * ExactShare(r));
     }
     std::printf("(literal: the literal sweep that drops off-plot samples; \"extrapolated N\": timed on N of its "
                 "samples, in %d contiguous slices spread evenly over it, and scaled by its whole sample count; exact: the "
-                "share of the samples on the surface's columns evaluated exactly; whole: the share of them with every "
-                "basis chain stepped, the rest of the exact ones being settled by a bracket)\n",
+                "share of the samples on the surface's columns evaluated exactly)\n",
                 kSlices);
 }
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "FloatEnv.h"
+#include "Extended.h"
 #include "Sine.h"
 
 double PresetValue(double x)

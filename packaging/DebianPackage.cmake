@@ -1,9 +1,10 @@
 # The Debian package that `cpack` builds from what `cmake --install` installs:
-# build/<preset>/interpolazione_<version>_<arch>.deb, for
-# `sudo apt install ./build/<preset>/interpolazione_*.deb`.
+# interpolazione_<version>_<arch>.deb in the build folder (scripts/package.sh
+# makes build/package/, for `sudo apt install ./build/package/interpolazione_*.deb`).
 if(NOT TARGET interpolazione)
   return()
 endif()
+include(${CMAKE_CURRENT_LIST_DIR}/Identity.cmake)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME interpolazione)
@@ -19,7 +20,8 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "teaches polynomial interpolation on a plo
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
        "A small desktop program, with Italian captions, that plots sin x as a dotted\n"
        "curve, lets you enter points on the plot with the mouse and draws the Lagrange\n"
-       "polynomial through them, or through the sine at their abscissae, to compare.")
+       "polynomial through them, or through the sine at their abscissae, to compare.\n"
+       "interpolazione-replay runs scripts of user actions on its window.")
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 
@@ -30,8 +32,10 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # platform/qt/FontSubstitutes.cpp), which nothing linked brings in; Qt's own
 # texts come in the system's language from Qt's translations.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, qt6-translations-l10n")
-# Without it Qt runs through XWayland on a Wayland desktop, which works.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
+# No Recommends of qt6-wayland: it would pull nine packages (QML, Quick, a
+# compositor: 17.5 MB installed, for a program of 0.5 MB), and without it Qt
+# runs through XWayland on a Wayland desktop, which works.
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${INTERPOLAZIONE_HOMEPAGE})
 
 # A cross build's package is for the target's architecture, and depends on
 # the target's libraries, found in its sysroot. CPack runs dpkg-shlibdeps

@@ -14,7 +14,7 @@
 #include <functional>
 #include <vector>
 
-#include "FloatEnv.h"
+#include "Extended.h"
 
 // The first abscissa from x on (x included) that is not before the bound, or
 // for which `reached` holds; `reached` must be false up to some abscissa of

@@ -1,6 +1,6 @@
 #include "Mapping.h"
 
-#include "FloatEnv.h"
+#include "Extended.h"
 
 TColor RGB(std::int32_t r, std::int32_t g, std::int32_t b)
 {

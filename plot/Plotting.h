@@ -18,7 +18,6 @@ struct SweepStats {
     long long evaluated = 0;  // samples on the surface's columns
     long long exact = 0;      // of those, the ones evaluated exactly (the rest were settled by an enclosure,
                               // or a sine's by FastSine)
-    long long whole = 0;      // of those, the ones with every basis chain stepped (the rest were settled by a bracket)
     unsigned threads = 0;     // the most threads that evaluated them at once
 };
 

@@ -38,7 +38,9 @@ RowFilter::RowFilter(const PlotState& state)
 
 RowFilter::Decision RowFilter::Decide(double value, double radius) const
 {
-    if (!rows_)
+    // An infinite value says nothing of where the value is, whatever the
+    // radius (as its contract says); a NaN fails every comparison below.
+    if (!rows_ || std::isinf(value))
         return {};
     double row = 0;
     if (rows_->Settle(value, radius, row)) {

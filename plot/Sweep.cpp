@@ -66,11 +66,7 @@ public:
         : state_(state),
           curve_(curve),
           rows_(state),
-          columns_(state.Zoom, state.BoxWidth / 2, state.BoxWidth, false),
-          // A chain is stepped exactly where its term is known less closely
-          // than a 64th of a pixel; measured, that settles about 98 % of the
-          // samples the enclosure leaves open with about 55 % of the chains.
-          bracketTolerance_(1.0 / (64.0 * std::fabs(static_cast<double>(state.Zoom))))
+          columns_(state.Zoom, state.BoxWidth / 2, state.BoxWidth, false)
     {
         if (curve == Curve::Lagrange)
             prepared_.emplace(state);
@@ -122,7 +118,6 @@ public:
 
     unsigned ThreadsUsed() const { return threadsUsed_; }
     long long EvaluatedExactly() const { return exact_; }
-    long long EvaluatedWhole() const { return whole_.load(); }
 
 private:
     // The first pass: every sample evaluated fast, its pixel set where that
@@ -235,28 +230,18 @@ private:
             failures_[chunk].sample = open_[first];
             double y[kLanes];
             bool known[kLanes] = {};
-            bool settled[kLanes] = {};
-            if (!prepared_) {
-                whole_ += static_cast<long long>(lanes);
-            } else {
+            if (prepared_) {
                 double abscissae[kLanes];
                 for (std::size_t k = 0; k < kLanes; ++k)
                     abscissae[k] = x[open_[first + std::min(k, lanes - 1)]];
-                PreparedLagrange::BracketWork work;
-                const std::size_t open = SettleBracketed(abscissae, lanes, first, settled, work);
-                whole_ += static_cast<long long>(open);
-                if (open > 0) {
-                    prepared_->CompleteValues(abscissae, work, y);
-                    for (std::size_t k = 0; k < lanes; ++k)
-                        known[k] = !std::isnan(y[k]);
-                }
+                prepared_->FiniteValues(abscissae, y);
+                for (std::size_t k = 0; k < lanes; ++k)
+                    known[k] = !std::isnan(y[k]);  // NaN: left to LagrangeValue itself
             }
             for (std::size_t k = 0; k < lanes; ++k) {
                 const std::size_t sample = open_[first + k];
                 failures_[chunk].sample = sample;
                 Dot& dot = dots_[sample];
-                if (settled[k])
-                    continue;
                 if (known[k]) {
                     Place(dot, x[sample], y[k]);
                     continue;
@@ -273,39 +258,6 @@ private:
                 Place(dot, x[sample], value);
             }
         }
-    }
-
-    // The lanes whose value Bracket encloses within one row (or off the
-    // surface) are drawn here and marked settled; returns how many of the
-    // first `lanes` are left. Where the bracket does not pay, the work is left
-    // as made and every lane open.
-    std::size_t SettleBracketed(const double* abscissae, std::size_t lanes, std::size_t first, bool* settled,
-                                PreparedLagrange::BracketWork& work)
-    {
-        if (!PreparedLagrange::BracketPays())
-            return lanes;
-        double lo[PreparedLagrange::Lanes];
-        double hi[PreparedLagrange::Lanes];
-        prepared_->Bracket(abscissae, bracketTolerance_, lo, hi, work);
-        std::size_t open = 0;
-        for (std::size_t k = 0; k < lanes; ++k) {
-            if (std::isnan(lo[k])) {
-                ++open;
-                continue;
-            }
-            // [lo, hi] as a value and a radius that covers it.
-            const double value = 0.5 * lo[k] + 0.5 * hi[k];
-            const double radius = std::max(hi[k] - value, value - lo[k]) * (1 + 0x1p-50) + 0x1p-1074;
-            const RowFilter::Decision decision = rows_.Decide(value, radius);
-            if (decision.verdict == RowFilter::Verdict::Undecided) {
-                ++open;
-                continue;
-            }
-            settled[k] = true;
-            if (decision.verdict == RowFilter::Verdict::Row)
-                Draw(dots_[open_[first + k]], abscissae[k], decision.row);
-        }
-        return open;
     }
 
     void Place(Dot& dot, double x, double y) const
@@ -359,10 +311,8 @@ private:
     std::vector<Failure> failures_;  // per chunk of open_
     std::atomic<std::size_t> nextChunk_{0};
     std::atomic<std::size_t> failedChunk_{0};
-    double bracketTolerance_;
     unsigned threadsUsed_ = 0;
     long long exact_ = 0;
-    std::atomic<long long> whole_{0};
 };
 
 SweepStats Sweep(PlotSurface& surface, const PlotState& state, Curve curve)
@@ -401,7 +351,6 @@ SweepStats Sweep(PlotSurface& surface, const PlotState& state, Curve curve)
     }
     stats.threads = plotter.ThreadsUsed();
     stats.exact = plotter.EvaluatedExactly();
-    stats.whole = plotter.EvaluatedWhole();
     return stats;
 }
 }  // namespace

@@ -4,7 +4,7 @@
 // in the stored double.
 #include <cstdint>
 
-#include "FloatEnv.h"
+#include "Extended.h"
 
 struct SweepRange {
     std::int32_t start;

@@ -60,6 +60,6 @@ public:
     friend std::int64_t ExactInt64(X87Extended a) { return static_cast<std::int64_t>(a.value_); }
 
 private:
-    long double value_;
+    long double value_ = 0;  // +0 when made without a value, as SoftExtended is
 };
 #endif

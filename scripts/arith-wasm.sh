@@ -3,9 +3,14 @@
 # Node) against the x87 unit: tests/arith/OutcomeDigest.cpp's digests of the
 # results on 10^6 random operands of each operation must be the x87's.
 # Usage: scripts/arith-wasm.sh [NATIVE_OUTCOME_DIGEST]
-#   (default build/release/tests/arith/outcome_digest, which must exist)
+#   (default build/release/tests/arith/outcome_digest, built or brought up
+#   to date first)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+if [ "$#" -eq 0 ]; then
+  cmake --preset release >/dev/null
+  cmake --build --preset release -j "$(nproc)" --target outcome_digest >/dev/null
+fi
 native=${1:-build/release/tests/arith/outcome_digest}
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 out=build/arith-wasm

@@ -59,7 +59,7 @@ echo "=== arm64: the suite under qemu ==="
 ctest --preset arm64 -j "$jobs" -LE 'long|arith' -E "$slow"
 
 # The x86-64 programs of the same sources: built, or brought up to date.
-[ -f build/release/CMakeCache.txt ] || cmake --preset release
+cmake --preset release >/dev/null
 cmake --build --preset release -j "$jobs" --target interpolazione-replay outcome_digest
 
 echo "=== arm64: the software Extended's outcomes against the x86-64 build's ==="

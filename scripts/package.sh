@@ -1,20 +1,22 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the program and its Debian package,
-# build/release/interpolazione_<version>_<arch>.deb for this machine, or with
-# "arm64" build/arm64/interpolazione_<version>_arm64.deb, cross-built. Then
-#   sudo apt install ./build/release/interpolazione_*.deb
-# installs it, with the packages it depends on.
+# build/package/interpolazione_<version>_<arch>.deb for this machine, or with
+# "arm64" build/package-arm64/interpolazione_<version>_arm64.deb, cross-built.
+# Then
+#   sudo apt install ./build/package/interpolazione_*.deb
+# installs it, with the packages it depends on. The package is built without
+# the tests, in a folder of its own, so that the presets' folders keep theirs.
 # Usage: scripts/package.sh [arm64]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 case "${1:-}" in
-  '') preset=release; scripts/deps.sh package ;;
-  arm64) preset=arm64; scripts/deps.sh arm64; scripts/arm64-sysroot.sh ;;
+  '') preset=release; build=build/package; scripts/deps.sh package ;;
+  arm64) preset=arm64; build=build/package-arm64; scripts/deps.sh arm64; scripts/arm64-sysroot.sh ;;
   *) echo "usage: scripts/package.sh [arm64]" >&2; exit 2 ;;
 esac
-cmake --preset "$preset" -DINTERPOLAZIONE_BUILD_TESTS=OFF -DINTERPOLAZIONE_BUILD_BENCH=OFF
-cmake --build --preset "$preset" -j "$(nproc)"
+cmake --preset "$preset" -B "$build" -DINTERPOLAZIONE_BUILD_TESTS=OFF -DINTERPOLAZIONE_BUILD_BENCH=OFF
+cmake --build "$build" -j "$(nproc)"
 # Only this version's package, so that the glob above names one file.
-rm -f build/"$preset"/interpolazione_*.deb
-(cd build/"$preset" && cpack)
-ls build/"$preset"/interpolazione_*.deb
+rm -f "$build"/interpolazione_*.deb
+(cd "$build" && cpack)
+ls "$build"/interpolazione_*.deb

@@ -24,17 +24,54 @@ bare=$build/bench/bare_window
 first_frame=$build/bench/first_frame
 
 scratch=$(mktemp -d)
-mkfifo "$scratch/display"
-Xvfb -displayfd 3 -br -nolisten tcp -screen 0 1024x768x24 3>"$scratch/display" >"$scratch/xvfb.log" 2>&1 &
-xvfb_pid=$!
-trap 'kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; rm -rf "$scratch"' EXIT
+xvfb_pid=""
+trap '[ -z "$xvfb_pid" ] || { kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; }; rm -rf "$scratch"' EXIT
+
+# A private X server on a display of its own choosing, started only once it
+# answers. Each try takes a display number of its own above those the tests'
+# servers pick (-displayfd from 0 up, at the same time on a busy machine):
+# Xvfb refuses a number whose lock another server holds, and writes it to
+# its -displayfd once it accepts connections; the server must then still be
+# ours and answer.
+start_display() {
+  for try in 1 2 3 4 5 6 7 8; do
+    local number=$((200 + RANDOM % 800))
+    rm -f "$scratch/ready"
+    mkfifo "$scratch/ready"
+    Xvfb ":$number" -displayfd 3 -br -nolisten tcp -screen 0 1024x768x24 3>"$scratch/ready" \
+      >"$scratch/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    local ready=""
+    read -r -t 30 ready <"$scratch/ready" || true
+    if [ "$ready" = "$number" ] && kill -0 "$xvfb_pid" 2>/dev/null &&
+      xdpyinfo -display ":$number" >/dev/null 2>&1; then
+      display=$number
+      return 0
+    fi
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+    xvfb_pid=""
+    echo "display :$number not ready (try $try): $(tail -n 1 "$scratch/xvfb.log")" >&2
+  done
+  cat "$scratch/xvfb.log" >&2
+  echo "Xvfb did not start" >&2
+  exit 1
+}
 display=""
-read -r -t 30 display <"$scratch/display" || true
-[ -n "$display" ] || { cat "$scratch/xvfb.log" >&2; echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=:$display QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$scratch
+start_display
+export DISPLAY=:$display QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$scratch/runtime
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 
-median() { "$first_frame" --runs "$runs" "$@" 2>/dev/null | sed -n 's/^median \([0-9.]*\) ms.*/\1/p'; }
+# The median of RUNS starts; first_frame's own message, and nothing else,
+# where a start fails.
+median() {
+  local out
+  if ! out=$("$first_frame" --runs "$runs" "$@"); then
+    echo "first_frame failed for $*" >&2
+    exit 1
+  fi
+  sed -n 's/^median \([0-9.]*\) ms.*/\1/p' <<<"$out"
+}
 # Alternated, so that whatever else the machine does weighs on all alike.
 bare_ms=() text_ms=() program_ms=()
 for round in 1 2 3; do
@@ -53,7 +90,9 @@ echo "  interpolazione            $p ms   (rounds: ${program_ms[*]})"
 awk -v p="$p" -v b="$b" -v t="$t" 'BEGIN { printf "  ratio to the bare window %.2f, to the one with a text %.2f\n", p / b, p / t }'
 
 if command -v hyperfine >/dev/null; then
-  hyperfine -N --warmup 3 --runs "$runs" \
+  # The programs' output in a file, shown where a run fails.
+  hyperfine -N --warmup 3 --runs "$runs" --output "$scratch/hyperfine-output.txt" \
     -n "bare Qt window" "$first_frame $bare" \
-    -n interpolazione "$first_frame $program"
+    -n interpolazione "$first_frame $program" ||
+    { tail -n 5 "$scratch/hyperfine-output.txt" >&2; exit 1; }
 fi

@@ -2,8 +2,9 @@
 # Installs what is missing, builds everything from scratch and runs every test:
 # the optimised build, the whole suite again with the software Extended in
 # place of the x87 unit, and again under AddressSanitizer and
-# UndefinedBehaviorSanitizer, then the page of the browser's build in headless
-# Chromium and the browser's arithmetic against the x87 unit, then the arm64
+# UndefinedBehaviorSanitizer, then lintian on the Debian package, then the
+# page of the browser's build in headless Chromium and the browser's
+# arithmetic against the x87 unit, then the arm64
 # build under qemu, compared with the optimised build, then each fuzz target
 # briefly.
 set -euo pipefail
@@ -17,11 +18,18 @@ for preset in release soft asan; do
   cmake --build --preset "$preset" -j "$jobs"
   ctest --preset "$preset" -j "$jobs"
 done
+# The Debian package as lintian reads it: no error and no warning.
+scripts/lintian.sh
 # The page in headless Chromium, compared with the optimised build's replay tool.
 REPLAY_TOOL=build/release/tools/interpolazione-replay scripts/web.sh test
 # The browser's arithmetic: the software Extended in WebAssembly against the x87 unit.
 scripts/arith-wasm.sh build/release/tests/arith/outcome_digest
 # The arm64 build under qemu, its arithmetic and replays compared with the
-# optimised build's.
-scripts/arm64.sh
+# optimised build's. Its sysroot comes from the machine's own apt sources,
+# which must be Debian 12's (the Qt it is built against is theirs).
+if (. /etc/os-release && [ "${ID:-}" = debian ] && [ "${VERSION_ID:-}" = 12 ]); then
+  scripts/arm64.sh
+else
+  echo "=== arm64: skipped, the arm64 sysroot needs Debian 12's apt sources ==="
+fi
 scripts/fuzz.sh 10

@@ -39,6 +39,12 @@ case "$what" in
     exec python3 -m http.server "$port" --bind 127.0.0.1 --directory build/web/site
     ;;
   test)
+    # The desktop's replay tool the page is compared with: that of
+    # build/release, built or brought up to date, unless REPLAY_TOOL names one.
+    if [ -z "${REPLAY_TOOL:-}" ]; then
+      cmake --preset release >/dev/null
+      cmake --build --preset release -j "$(nproc)" --target interpolazione-replay >/dev/null
+    fi
     browser_tests
     cd tests/web && exec node --test
     ;;

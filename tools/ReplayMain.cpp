@@ -1,15 +1,7 @@
 // interpolazione-replay: runs a script of user actions on the real window,
 // without a screen, and tells what the window shows afterwards. For tests
-// and demonstrations.
-//
-//   interpolazione-replay SCRIPT [--png FILE]
-//
-// Prints "error<TAB>TEXT" for each error box the moment it would appear,
-// then the fields, the button captions and the lists (see ReplayDriver.h);
-// --png writes the plot's pixels. Exit status 2 for a bad command line or a
-// script that cannot be read or has a bad line (a text set into a field no
-// user can type into included), 1 if the script does not fit in memory, the
-// window cannot be built or the picture not written whole, 0 otherwise.
+// and demonstrations. Its command line, output, exit status and script
+// language: PrintHelp below (`interpolazione-replay --help`).
 #include <QTimer>
 #include <cerrno>
 #include <cstdlib>
@@ -18,6 +10,7 @@
 #include <iostream>
 #include <new>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Application.h"
@@ -28,29 +21,61 @@
 #include "ReplayScript.h"
 #include "Unit1.h"
 
+// The script language, tools/ReplayLanguage.txt, built in.
+extern const char ReplayLanguage[];
+extern const std::size_t ReplayLanguageSize;
+
 namespace {
 
 constexpr const char* ProgramName = "interpolazione-replay";
 constexpr int BadUse = 2;
 constexpr int Failed = 1;
 
+// The script from standard input.
+constexpr const char* StandardInput = "-";
+
 struct Arguments {
     std::string script;
     std::string png;  // empty: no picture
+    bool help = false;
 };
+
+const char* const Usage = "usage: interpolazione-replay SCRIPT [--png FILE]\n";
+
+void PrintHelp()
+{
+    std::cout << Usage << R"(       interpolazione-replay --help
+
+Runs the user actions of SCRIPT ("-": standard input) on the window of
+interpolazione, without a screen, then prints what the window shows:
+"error<TAB>TEXT" for each error box the moment it would appear, then
+"NAME<TAB>TEXT" for every field and button, then "NAME<TAB>ITEM" for each
+line of the two lists. --png FILE writes the plot's pixels as a PNG.
+
+Exit status: 0 when the script ran; 2 for a bad command line, or a script
+that cannot be read or has a bad line (nothing of it is run then); 1 when
+the script does not fit in memory, the window cannot be built or the
+picture cannot be written whole.
+
+)" << std::string_view(ReplayLanguage, ReplayLanguageSize);
+}
 
 bool ReadArguments(int argc, char** argv, Arguments& arguments)
 {
     bool haveScript = false;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
+        if (argument == "--help" && argc == 2) {
+            arguments.help = true;
+            return true;
+        }
         if (argument == "--png") {
             if (i + 1 == argc || !arguments.png.empty())
                 return false;
             arguments.png = argv[++i];
             if (arguments.png.empty())
                 return false;
-        } else if (!haveScript && (argument.empty() || argument[0] != '-')) {
+        } else if (!haveScript && (argument.empty() || argument[0] != '-' || argument == StandardInput)) {
             arguments.script = argument;
             haveScript = true;
         } else {
@@ -60,19 +85,35 @@ bool ReadArguments(int argc, char** argv, Arguments& arguments)
     return haveScript;
 }
 
+// The script's name in messages, escaped as its lines' words are.
+std::string ShownName(const std::string& path)
+{
+    return path == StandardInput ? "(standard input)" : EscapeForMessage(path);
+}
+
 void ReportBadLine(const std::string& path, const EScriptError& error)
 {
-    std::cerr << ProgramName << ": " << path << ":" << error.Line() << ": " << error.what() << '\n';
+    std::cerr << ProgramName << ": " << ShownName(path) << ":" << error.Line() << ": " << error.what() << '\n';
+}
+
+void ReportUnreadable(const std::string& path)
+{
+    std::cerr << ProgramName << ": cannot read the script '" << ShownName(path) << "': " << std::strerror(errno)
+              << '\n';
 }
 
 // 0, or the exit status.
 int ReadScript(const std::string& path, std::vector<ReplayAction>& actions)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        std::cerr << ProgramName << ": cannot read the script '" << path << "': " << std::strerror(errno) << '\n';
-        return BadUse;
+    std::ifstream file;
+    if (path != StandardInput) {
+        file.open(path, std::ios::binary);
+        if (!file) {
+            ReportUnreadable(path);
+            return BadUse;
+        }
     }
+    std::istream& in = path == StandardInput ? std::cin : file;
     // What stops the reading passes on as it is: memory running out inside
     // the stream as well as outside it.
     in.exceptions(std::ios::badbit);
@@ -83,10 +124,10 @@ int ReadScript(const std::string& path, std::vector<ReplayAction>& actions)
         return BadUse;
     } catch (const std::bad_alloc&) {
         actions.clear();
-        std::cerr << ProgramName << ": not enough memory to read the script '" << path << "'\n";
+        std::cerr << ProgramName << ": not enough memory to read the script '" << ShownName(path) << "'\n";
         return Failed;
     } catch (const std::ios_base::failure&) {  // a directory, say: it opens, but cannot be read
-        std::cerr << ProgramName << ": cannot read the script '" << path << "': " << std::strerror(errno) << '\n';
+        ReportUnreadable(path);
         return BadUse;
     }
     return 0;
@@ -98,8 +139,12 @@ int main(int argc, char* argv[])
 {
     Arguments arguments;
     if (!ReadArguments(argc, argv, arguments)) {
-        std::cerr << "usage: " << ProgramName << " SCRIPT [--png FILE]\n";
+        std::cerr << Usage;
         return BadUse;
+    }
+    if (arguments.help) {
+        PrintHelp();
+        return std::cout.flush() ? EXIT_SUCCESS : Failed;
     }
     std::vector<ReplayAction> actions;
     if (const int status = ReadScript(arguments.script, actions); status != 0)
@@ -137,7 +182,8 @@ int main(int argc, char* argv[])
         std::cout.flush();
         std::string reason;
         if (!arguments.png.empty() && !SavePicture(*Form1, arguments.png, reason)) {
-            std::cerr << ProgramName << ": cannot write the picture to '" << arguments.png << "': " << reason << '\n';
+            std::cerr << ProgramName << ": cannot write the picture to '" << EscapeForMessage(arguments.png)
+                      << "': " << reason << '\n';
             status = Failed;
         }
         Form1->Close();

@@ -18,6 +18,36 @@ bool IsBlank(char c)
     return c == ' ' || c == '\t';
 }
 
+// A word of a bad line, as its message shows it.
+std::string Quoted(const std::string& word)
+{
+    return "'" + EscapeForMessage(word) + "'";
+}
+
+// The length of the UTF-8 sequence of a code point from U+00A0 up at the
+// start of `text`, or 0 where none starts there.
+std::size_t PrintableSequence(std::string_view text)
+{
+    const auto byte = [&](std::size_t i) { return i < text.size() ? static_cast<unsigned char>(text[i]) : 0u; };
+    const auto continues = [&](std::size_t i, unsigned low = 0x80, unsigned high = 0xBF) {
+        return byte(i) >= low && byte(i) <= high;
+    };
+    const unsigned lead = byte(0);
+    if (lead == 0xC2)
+        return continues(1, 0xA0) ? 2 : 0;  // below U+00A0: C1 controls
+    if (lead >= 0xC3 && lead <= 0xDF)
+        return continues(1) ? 2 : 0;
+    if (lead >= 0xE0 && lead <= 0xEF) {
+        const bool second = lead == 0xE0 ? continues(1, 0xA0) : lead == 0xED ? continues(1, 0x80, 0x9F) : continues(1);
+        return second && continues(2) ? 3 : 0;  // no overlong forms, no surrogates
+    }
+    if (lead >= 0xF0 && lead <= 0xF4) {
+        const bool second = lead == 0xF0 ? continues(1, 0x90) : lead == 0xF4 ? continues(1, 0x80, 0x8F) : continues(1);
+        return second && continues(2) && continues(3) ? 4 : 0;
+    }
+    return 0;
+}
+
 template <std::size_t N>
 bool IsOneOf(const std::string& name, const std::array<const char*, N>& names)
 {
@@ -49,14 +79,14 @@ std::int32_t Coordinate(const std::string& word, std::int64_t line)
                         std::all_of(word.begin() + static_cast<std::ptrdiff_t>(digitsFrom), word.end(),
                                     [](char c) { return c >= '0' && c <= '9'; });
     if (!digits)
-        throw EScriptError(line, "'" + word + "' is not a whole number of pixels");
+        throw EScriptError(line, Quoted(word) + " is not a whole number of pixels");
     long long value = 0;
     const char* first = word.data() + (word[0] == '+' ? 1 : 0);  // from_chars takes '-' only
     const char* last = word.data() + word.size();
     const auto [end, error] = std::from_chars(first, last, value);
     if (error != std::errc() || end != last || value < std::numeric_limits<std::int32_t>::min() ||
         value > std::numeric_limits<std::int32_t>::max())
-        throw EScriptError(line, "'" + word + "' is beyond the 32-bit range of a pixel coordinate");
+        throw EScriptError(line, Quoted(word) + " is beyond the 32-bit range of a pixel coordinate");
     return static_cast<std::int32_t>(value);
 }
 
@@ -65,8 +95,8 @@ void ReadRelease(const std::vector<std::string>& words, std::int64_t line, Repla
     if (words.size() < 3)
         throw EScriptError(line, "release needs two whole numbers: release X Y");
     if (words.size() > 3)
-        throw EScriptError(line, "extra words after release X Y: '" + words[3] +
-                                     "' (a comment takes a line of its own)");
+        throw EScriptError(line, "extra words after release X Y: " + Quoted(words[3]) +
+                                     " (a comment takes a line of its own)");
     action.kind = ReplayAction::Kind::Release;
     action.x = Coordinate(words[1], line);
     action.y = Coordinate(words[2], line);
@@ -77,10 +107,10 @@ void ReadClick(const std::vector<std::string>& words, std::int64_t line, ReplayA
     if (words.size() < 2)
         throw EScriptError(line, "click needs a button: click Button1 to Button4");
     if (!IsOneOf(words[1], ButtonNames))
-        throw EScriptError(line, "'" + words[1] + "' is not a button: click takes Button1 to Button4");
+        throw EScriptError(line, Quoted(words[1]) + " is not a button: click takes Button1 to Button4");
     if (words.size() > 2)
-        throw EScriptError(line, "extra words after click " + words[1] + ": '" + words[2] +
-                                     "' (a comment takes a line of its own)");
+        throw EScriptError(line, "extra words after click " + words[1] + ": " + Quoted(words[2]) +
+                                     " (a comment takes a line of its own)");
     action.kind = ReplayAction::Kind::Click;
     action.name = words[1];
 }
@@ -98,7 +128,7 @@ void ReadSet(const std::string& rest, std::int64_t line, ReplayAction& action)
     if (name.empty())
         throw EScriptError(line, "set needs a field and its text: set NAME TEXT");
     if (!IsOneOf(name, FieldNames))
-        throw EScriptError(line, "'" + name + "' is not a field: set takes Edit1 to Edit6");
+        throw EScriptError(line, Quoted(name) + " is not a field: set takes Edit1 to Edit6");
     action.kind = ReplayAction::Kind::Set;
     action.name = name;
     // The text is all that follows the one blank after the name.
@@ -112,6 +142,10 @@ bool ReadReplayLine(const std::string& raw, std::int64_t number, ReplayAction& a
     std::string line = raw;
     if (!line.empty() && line.back() == '\r')
         line.pop_back();  // a script saved with Windows line ends
+    // A script is text: a NUL byte is no part of any action, and a message
+    // that quoted it would end there.
+    if (const std::size_t nul = line.find('\0'); nul != std::string::npos)
+        throw EScriptError(number, "a NUL byte at byte " + std::to_string(nul + 1) + " of the line: a script is text");
     std::size_t i = 0;
     while (i < line.size() && IsBlank(line[i]))
         ++i;
@@ -131,7 +165,7 @@ bool ReadReplayLine(const std::string& raw, std::int64_t number, ReplayAction& a
     else if (verb == "click")
         ReadClick(Words(line), number, action);
     else
-        throw EScriptError(number, "unknown action '" + verb + "': the actions are release X Y, set NAME TEXT "
+        throw EScriptError(number, "unknown action " + Quoted(verb) + ": the actions are release X Y, set NAME TEXT "
                                    "and click NAME");
     return true;
 }
@@ -150,4 +184,43 @@ std::vector<ReplayAction> ReadReplayScript(std::istream& script)
             actions.push_back(std::move(action));
     }
     return actions;
+}
+
+std::string EscapeForMessage(std::string_view text)
+{
+    static constexpr char Hex[] = "0123456789abcdef";
+    std::string shown;
+    for (std::size_t i = 0; i < text.size();) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c == '\\') {
+            shown += "\\\\";
+        } else if (c == '\t') {
+            shown += "\\t";
+        } else if (c == '\r') {
+            shown += "\\r";
+        } else if (c == '\n') {
+            shown += "\\n";
+        } else if (c >= 0x20 && c < 0x7F) {
+            shown += static_cast<char>(c);
+        } else if (const std::size_t length = c >= 0x80 ? PrintableSequence(text.substr(i)) : 0; length > 0) {
+            shown.append(text.substr(i, length));
+            i += length;
+            continue;
+        } else if (c == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
+                   static_cast<unsigned char>(text[i + 1]) < 0xA0) {
+            // A C1 control, U+0080 to U+009F, written as its code point.
+            const unsigned char low = static_cast<unsigned char>(text[i + 1]);
+            shown += "\\u00";
+            shown += Hex[low >> 4];
+            shown += Hex[low & 15];
+            i += 2;
+            continue;
+        } else {
+            shown += "\\x";
+            shown += Hex[c >> 4];
+            shown += Hex[c & 15];
+        }
+        ++i;
+    }
+    return shown;
 }

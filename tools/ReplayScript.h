@@ -1,20 +1,12 @@
 #pragma once
-// The scripts interpolazione-replay runs: one user action a line.
-//
-//   # a comment takes a line of its own; blank lines are skipped
-//   release X Y      a mouse release over the plot at surface pixel (X, Y)
-//   set NAME TEXT    the text of the field NAME (Edit1 to Edit6) becomes TEXT:
-//                    everything after the one space that follows NAME, taken
-//                    as it is (it may be empty, or hold spaces and '#')
-//   click NAME       a click on the button NAME (Button1 to Button4)
-//
-// X and Y are any 32-bit integers, also outside the plot. A byte-order mark
-// at the start of the script is skipped, and so is the carriage return of a
-// line that ends in one.
+// The scripts interpolazione-replay runs: one user action a line, in the
+// language ReplayLanguage.txt describes (the text `interpolazione-replay
+// --help` prints and its manual page shows).
 #include <cstdint>
 #include <istream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct ReplayAction {
@@ -27,7 +19,8 @@ struct ReplayAction {
     std::string text;      // Set
 };
 
-// A line that is not an action; the message names what is wrong with it.
+// A line that is not an action; the message names what is wrong with it,
+// with the line's words as EscapeForMessage shows them.
 class EScriptError : public std::runtime_error {
 public:
     EScriptError(std::int64_t line, const std::string& problem) : std::runtime_error(problem), line_(line) {}
@@ -44,3 +37,9 @@ bool ReadReplayLine(const std::string& line, std::int64_t number, ReplayAction& 
 // Every action of the script, in order. The whole script is read before any
 // of it is run, so a bad line stops a script before it has done anything.
 std::vector<ReplayAction> ReadReplayScript(std::istream& script);
+
+// The text as a message shows it: a backslash, control characters (C0, DEL
+// and C1) and bytes that are not UTF-8 written as escapes ("\\", "\t",
+// "\x1b", "\u0085"), so that nothing of a script or a path can act on the
+// terminal the message reaches, nor end the message early.
+std::string EscapeForMessage(std::string_view text);

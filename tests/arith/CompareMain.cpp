@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "Extended.h"
 #include "FloatEnv.h"
 #include "RandomComparison.h"
 

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "Apply.h"
+#include "Extended.h"
 #include "FloatEnv.h"
 #include "OperandSource.h"
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Apply.h"
+#include "Extended.h"
 #include "FloatEnv.h"
 #include "RandomComparison.h"
 

@@ -7,7 +7,10 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <new>
 
+#include "Extended.h"
 #include "FloatEnv.h"
 
 namespace {
@@ -74,6 +77,20 @@ TYPED_TEST(Rounding, ZerosKeepTheirSigns)
     EXPECT_TRUE(this->NegativeZero(-E(0)));
     EXPECT_TRUE(E(-0.0) == E(0.0));
     EXPECT_FALSE(E(-0.0) < E(0.0));
+}
+
+// `E v;` means +0 on every build, even where the storage held something else
+// (default-initialised in place over bytes that are not zero).
+TYPED_TEST(Rounding, MadeWithoutAValueIsPositiveZero)
+{
+    using E = TypeParam;
+    alignas(E) unsigned char storage[sizeof(E)];
+    std::memset(storage, 0xA5, sizeof storage);
+    const E* made = new (storage) E;
+    EXPECT_TRUE(this->PositiveZero(*made));
+    made->~E();
+    E plain;
+    EXPECT_TRUE(this->PositiveZero(plain));
 }
 
 TYPED_TEST(Rounding, InfinitiesAndNaNsRunThroughTheUncheckedOperations)

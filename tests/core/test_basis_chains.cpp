@@ -9,10 +9,11 @@
 #include <vector>
 
 #include "BasisChains.h"
-#include "FloatEnv.h"
+#include "Extended.h"
 
 // The basis chains stepped in double-double hold, after every table, the
-// doubles that stepping them in Extended stores, in each build of the step.
+// doubles that LagrangeValue's own steps store, in each build of the step;
+// and the window the step is proven with is as wide as it must be.
 namespace {
 using Runner = void (*)(const ChainInput&, double (*)[ChainLanes]);
 
@@ -38,8 +39,26 @@ struct Table {
 
 using Chains = std::vector<std::array<double, ChainLanes>>;
 
-// LagrangeValue's chains, step by step in Extended.
-Chains StepInExtended(const Table& t)
+// One step of a chain as LagrangeValue writes it (model/Curves.cpp), with
+// its checked division and store. Where those raise, the chains go on
+// unchecked instead, with the infinity or NaN the operations give.
+double LagrangeStep(double x, double point, double pointI, double basis)
+{
+    const Extended numerator = (Extended(x) - point) * basis;
+    const Extended denominator = Extended(pointI) - point;
+    try {
+        return StoreDouble(Divide(numerator, denominator));
+    } catch (const EOverflow&) {
+        return RoundToDouble(numerator / denominator);  // beyond a double: its infinity
+    } catch (const EZeroDivide&) {
+        return RoundToDouble(numerator / denominator);  // a repeated point: an infinity
+    } catch (const EInvalidOp&) {
+        return std::numeric_limits<double>::quiet_NaN();  // a NaN from an earlier step's 0 * infinity
+    }
+}
+
+// LagrangeValue's chains, step by step.
+Chains StepAsLagrangeValue(const Table& t)
 {
     const int n = static_cast<int>(t.points.size());
     Chains basis(n);
@@ -48,13 +67,13 @@ Chains StepInExtended(const Table& t)
             double b = 1.0;
             for (int j = 0; j < n; ++j)
                 if (j != i)
-                    b = ExactChainStep(t.x[k], t.points[j], b, Extended(t.points[i]) - t.points[j]);
+                    b = LagrangeStep(t.x[k], t.points[j], t.points[i], b);
             basis[i][k] = b;
         }
     return basis;
 }
 
-Chains StepInDoubleDouble(Runner run, const Table& t)
+Chains StepInDoubleDouble(Runner run, const Table& t, double windowScale = 1.0)
 {
     const int n = static_cast<int>(t.points.size());
     std::vector<Extended> denominators(n * n);
@@ -73,6 +92,7 @@ Chains StepInDoubleDouble(Runner run, const Table& t)
     input.differences = differences.data();
     input.abscissae = t.x;
     input.points = t.points.data();
+    input.windowScaleForTesting = windowScale;
     double basis[PointCapacity][ChainLanes];
     for (int i = 0; i < n; ++i)
         for (int k = 0; k < ChainLanes; ++k)
@@ -90,17 +110,19 @@ bool SameDouble(double a, double b)
     return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b) || (std::isnan(a) && std::isnan(b));
 }
 
-// The number of chain values that differ, with the first reported.
-int Mismatches(const Build& build, const Table& t, const std::string& what)
+// The number of chain values that differ from LagrangeValue's; the first is
+// reported as a failure where `report`.
+int Mismatches(const Build& build, const Table& t, const std::string& what, double windowScale = 1.0,
+               bool report = true)
 {
-    const Chains expected = StepInExtended(t);
-    const Chains got = StepInDoubleDouble(build.run, t);
+    const Chains expected = StepAsLagrangeValue(t);
+    const Chains got = StepInDoubleDouble(build.run, t, windowScale);
     int mismatches = 0;
     for (std::size_t i = 0; i < expected.size(); ++i)
         for (int k = 0; k < ChainLanes; ++k)
-            if (!SameDouble(expected[i][k], got[i][k]) && mismatches++ == 0)
+            if (!SameDouble(expected[i][k], got[i][k]) && mismatches++ == 0 && report)
                 ADD_FAILURE() << build.name << ", " << what << ": chain " << i << " lane " << k << " at x = "
-                              << std::hexfloat << t.x[k] << ": " << got[i][k] << " where Extended stores "
+                              << std::hexfloat << t.x[k] << ": " << got[i][k] << " where LagrangeValue stores "
                               << expected[i][k];
     return mismatches;
 }
@@ -196,4 +218,55 @@ TEST(BasisChains, ValuesBeyondTheCoveredMagnitudesAreTheValuesOfExtended)
                 t.x[k] = c.x[k];
             Mismatches(build, t, c.what);
         }
+}
+
+// Tables whose steps need nearly the whole window: a window cut to 0.85 of
+// itself takes a quotient there whose nearest double is not the one
+// LagrangeValue stores. Found among 3 * 10^8 random tables of three points of
+// magnitudes 2^-12 to 2^-31 and abscissae of 1 to 16, where a step's
+// difference, product and quotient all round in Extended; none of them needed
+// more than 0.9 of the window.
+TEST(BasisChains, AWindowCutTo85PercentIsCaught)
+{
+    const Table tables[] = {
+        {{-0x1.5ba30b4530902p-23, -0x1.4cee3e7506a72p-25, 0x1.e8769de208ebep-15},
+         {-0x1.751a24dd86703p+0, -0x1.230d3622fa638p+3, -0x1.07b3e1563bd22p+3, -0x1.336b69b7b4dccp+3}},
+        {{0x1.3ef8b9c12259fp-20, -0x1.764c022e9b161p-12, -0x1.f82c896707c98p-12},
+         {-0x1.060e6c00388c2p+0, -0x1.7a4e3ef0cf754p+3, -0x1.7993a40897c36p+1, 0x1.8c85a645f7cbap+3}},
+    };
+    for (const Build& build : AvailableBuilds()) {
+        if (build.run == RunBasisChainsInExtended)
+            continue;  // no window: every step in Extended
+        for (const Table& t : tables) {
+            EXPECT_EQ(Mismatches(build, t, "the proven window"), 0);
+            EXPECT_GT(Mismatches(build, t, "cut to 0.85", 0.85, false), 0) << build.name;
+        }
+    }
+}
+
+// Random tables of mixed magnitudes catch a window cut to two thirds.
+TEST(BasisChains, AWindowCutToTwoThirdsIsCaughtByRandomTables)
+{
+    for (const Build& build : AvailableBuilds()) {
+        if (build.run == RunBasisChainsInExtended)
+            continue;
+        std::mt19937_64 random(11);
+        int mismatches = 0;
+        for (int round = 0; round < 20000 && mismatches == 0; ++round) {
+            Table t;
+            const int n = 2 + round % (PointCapacity - 1);
+            const auto mixed = [&] {
+                return std::ldexp(Uniform(random, 1, 2), static_cast<int>(random() % 30) - 15) *
+                       ((random() & 1) ? 1 : -1);
+            };
+            for (int k = 0; k < n; ++k)
+                t.points.push_back(round % 3 == 0 ? -30 + 60.0 * k / n + Uniform(random, 0, 0.01)
+                                   : round % 3 == 1 ? mixed()
+                                                    : Uniform(random, -4, 4));
+            for (double& x : t.x)
+                x = mixed();
+            mismatches += Mismatches(build, t, "cut to two thirds", 2.0 / 3, false);
+        }
+        EXPECT_GT(mismatches, 0) << build.name;
+    }
 }

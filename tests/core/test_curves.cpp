@@ -4,7 +4,7 @@
 #include <numbers>
 
 #include "Curves.h"
-#include "FloatEnv.h"
+#include "Exceptions.h"
 
 namespace {
 PlotState StateWithPoints(std::initializer_list<std::pair<double, double>> points, bool presetMode)

@@ -17,8 +17,6 @@
 // file that includes it), with the flags every file has.
 #include "EnclosureKernel.h"
 
-#pragma GCC diagnostic ignored "-Wpsabi"
-
 namespace {
 #if defined(INTERPOLAZIONE_AVX2_KERNELS)
 constexpr std::uint32_t kSeed = 20261230;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "Extended.h"
 #include "FloatEnv.h"
 #include "SweepRange.h"
 

@@ -1,44 +1,8 @@
+// The colours and the mappings between world coordinates and surface pixels.
 #include <gtest/gtest.h>
 
+#include "DesignState.h"
 #include "Mapping.h"
-
-namespace {
-PlotState DesignState(std::int32_t zoom = 10)
-{
-    PlotState state;
-    InitPlotState(state, 369, 345);
-    state.Zoom = zoom;
-    return state;
-}
-}  // namespace
-
-TEST(PlotState, CreationDefaults)
-{
-    PlotState state;
-    state.PointY[3] = 4.5;
-    InitPlotState(state, 369, 345);
-    EXPECT_EQ(state.BoxWidth, 369);
-    EXPECT_EQ(state.BoxHeight, 345);
-    EXPECT_EQ(state.PointCount, 0);
-    EXPECT_EQ(state.Zoom, 10);
-    EXPECT_EQ(state.Red, 100);
-    EXPECT_EQ(state.Green, 20);
-    EXPECT_EQ(state.Blue, 70);
-    EXPECT_TRUE(state.PresetMode);
-    EXPECT_EQ(state.PointY[3], 4.5) << "ordinates are not touched at creation";
-}
-
-TEST(PlotState, ClearingKeepsTheOldSlots)
-{
-    PlotState state = DesignState();
-    state.PointX[0] = -8.45;
-    state.PointY[0] = 7.25;
-    state.PointCount = 1;
-    ClearPoints(state);
-    EXPECT_EQ(state.PointCount, 0);
-    EXPECT_EQ(state.PointX[0], -8.45);
-    EXPECT_EQ(state.PointY[0], 7.25);
-}
 
 TEST(RGB, UsesTheLowByteOfEachComponent)
 {

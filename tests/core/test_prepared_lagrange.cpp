@@ -1,16 +1,24 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <limits>
+#include <cstdint>
+#include <optional>
 #include <random>
 #include <string>
 
+#include "BitCast.h"
 #include "Curves.h"
 #include "PreparedLagrange.h"
 
-// The prepared polynomial's values and brackets against LagrangeValue itself.
+// The prepared polynomial's values against LagrangeValue itself.
 namespace {
 constexpr int kLanes = PreparedLagrange::Lanes;
+
+// The bits of a double, so that -0 and 0 differ.
+std::uint64_t Bits(double v)
+{
+    return BitCast<std::uint64_t>(v);
+}
 
 double Uniform(std::mt19937_64& random, double lo, double hi)
 {
@@ -31,14 +39,13 @@ PlotState RandomTable(std::mt19937_64& random, int round)
 }  // namespace
 
 // Over tables of every size, both modes, spread and clustered, abscissae
-// among the points and beyond them: wherever Bracket answers, the value lies
-// within, and with no tolerance (every chain stepped exactly) the bracket is
-// that value itself.
-TEST(PreparedLagrangeBracket, HoldsTheValueOfLagrangeValue)
+// among the points and far beyond them: FiniteValues gives LagrangeValue's
+// value bit for bit wherever that is finite, and NaN wherever it raises.
+TEST(PreparedLagrange, GivesTheValueOfLagrangeValueWhereverItIsFinite)
 {
     std::mt19937_64 random(31);
-    const double tolerances[] = {0.0, 1e-6, 1e-3, 1.0, std::numeric_limits<double>::infinity()};
-    int answered = 0;
+    int finite = 0;
+    int left = 0;
     for (int round = 0; round < 200; ++round) {
         const PlotState state = RandomTable(random, round);
         const PreparedLagrange prepared(state);
@@ -46,56 +53,28 @@ TEST(PreparedLagrangeBracket, HoldsTheValueOfLagrangeValue)
         for (int group = 0; group < 8; ++group) {
             double x[kLanes];
             for (double& v : x)
-                v = Uniform(random, -reach, reach);
+                v = group == 7 ? Uniform(random, -1e12, 1e12) : Uniform(random, -reach, reach);
             double value[kLanes];
             prepared.FiniteValues(x, value);
-            for (const double tolerance : tolerances) {
-                double lo[kLanes];
-                double hi[kLanes];
-                PreparedLagrange::BracketWork work;
-                prepared.Bracket(x, tolerance, lo, hi, work);
-                // Going on from the bracket's chains gives the values.
-                double completed[kLanes];
-                prepared.CompleteValues(x, work, completed);
-                for (int k = 0; k < kLanes; ++k)
-                    ASSERT_TRUE(completed[k] == value[k] || (std::isnan(completed[k]) && std::isnan(value[k])))
-                        << "round " << round << ", x = " << std::hexfloat << x[k] << ", tolerance " << tolerance
-                        << ": completed " << completed[k] << " where FiniteValues gives " << value[k];
-                for (int k = 0; k < kLanes; ++k) {
-                    if (std::isnan(lo[k]))
-                        continue;
-                    ++answered;
-                    ASSERT_FALSE(std::isnan(value[k])) << "a bracket where LagrangeValue is not finite";
-                    ASSERT_TRUE(lo[k] <= value[k] && value[k] <= hi[k])
-                        << "round " << round << ", x = " << std::hexfloat << x[k] << ", tolerance " << tolerance
-                        << ": " << value[k] << " outside [" << lo[k] << ", " << hi[k] << "]";
-                    if (tolerance == 0.0) {
-                        EXPECT_EQ(lo[k], value[k]);
-                        EXPECT_EQ(hi[k], value[k]);
-                    }
+            for (int k = 0; k < kLanes; ++k) {
+                std::optional<double> expected;
+                try {
+                    expected = LagrangeValue(state, x[k]);
+                } catch (const EMathError&) {
+                }
+                if (expected && std::isfinite(*expected)) {
+                    ++finite;
+                    ASSERT_EQ(Bits(value[k]), Bits(*expected))
+                        << "round " << round << ", x = " << std::hexfloat << x[k] << ": " << value[k]
+                        << " where LagrangeValue gives " << *expected;
+                } else {
+                    ++left;
+                    ASSERT_TRUE(std::isnan(value[k])) << "round " << round << ", x = " << std::hexfloat << x[k]
+                                                      << ": " << value[k] << " where LagrangeValue raises";
                 }
             }
         }
     }
-    EXPECT_GT(answered, 20000);  // the bracket is not simply refused
-}
-
-// Far beyond the points a chain's partial products would leave the range the
-// bracket's proof covers: it answers nothing there, and LagrangeValue decides.
-TEST(PreparedLagrangeBracket, RefusesAbscissaeWhereProductsCouldUnderOrOverflow)
-{
-    PlotState state;
-    InitPlotState(state, 369, 345);
-    state.PresetMode = false;
-    for (int k = 0; k < PointCapacity; ++k)
-        EnterPoint(state, 1e-3 * k, std::sin(k));
-    const PreparedLagrange prepared(state);
-    const double x[kLanes] = {1e15, -1e15, 1e300, 0.0125};
-    double lo[kLanes];
-    double hi[kLanes];
-    PreparedLagrange::BracketWork work;
-    prepared.Bracket(x, 1.0, lo, hi, work);
-    for (int k = 0; k < 3; ++k)
-        EXPECT_TRUE(std::isnan(lo[k]) && std::isnan(hi[k])) << "x = " << x[k];
-    EXPECT_FALSE(std::isnan(lo[3]));
+    EXPECT_GT(finite, 5000);
+    EXPECT_GT(left, 10);  // the far abscissae overflow
 }

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "FloatEnv.h"
+#include "Extended.h"
 #include "Sine.h"
 
 namespace {

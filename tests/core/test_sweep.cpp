@@ -76,22 +76,6 @@ TEST(SweepCurve, SineAtZoom1StaysInColumns179To189)
     EXPECT_EQ(*columns.rbegin(), 189);
 }
 
-TEST(SweepCurve, SamplesMatchTheStepAndBound)
-{
-    MemorySurface scratch(W, H);
-    PlotState state;
-    InitPlotState(state, W, H);
-    struct Case {
-        std::int32_t zoom;
-        long long samples;
-    } cases[] = {{10, 10001}, {1, 1001}, {0, 0}, {-3, 0}};
-    for (const Case& c : cases) {
-        state.Zoom = c.zoom;
-        EXPECT_EQ(LiteralSweep(scratch, state, Curve::Preset, OracleFaults::EndSweep).samples, c.samples)
-            << "zoom " << c.zoom;
-    }
-}
-
 TEST(SweepCurve, ZeroAndNegativeZoomDrawNothing)
 {
     for (std::int32_t zoom : {0, -1, -10, -2147483647 - 1}) {

@@ -52,7 +52,8 @@ std::string Written(const ReplayAction& action)
 //   blanks* "click" blanks+ ButtonN blanks*          N in 1..4
 //   blanks* "set" blanks+ EditN (blank text)?        N in 1..6, text anything
 // blanks are spaces and tabs, a coordinate [+-]?[0-9]+ within 32 bits, and
-// one carriage return at the end of the line is not part of it.
+// one carriage return at the end of the line is not part of it. A line
+// holding a NUL byte is refused, whatever else it holds.
 const char* const Blanks = " \t";
 
 std::vector<std::string> SplitAtBlanks(const std::string& text)
@@ -97,8 +98,12 @@ Expected ExpectedOf(std::string line, std::int64_t number)
 {
     if (!line.empty() && line.back() == '\r')
         line.pop_back();
-    const std::vector<std::string> words = SplitAtBlanks(line);
     Expected expected;
+    if (line.find('\0') != std::string::npos) {
+        expected.refused = true;
+        return expected;
+    }
+    const std::vector<std::string> words = SplitAtBlanks(line);
     if (words.empty() || words[0][0] == '#')
         return expected;
     ReplayAction action;
@@ -162,6 +167,9 @@ Reading PlainReading(std::string script)
                 Fail("line " + std::to_string(number) + " is refused as line " + std::to_string(error.Line()));
             reading.badLine = error.Line();
             reading.problem = error.what();
+            for (const char c : reading.problem)
+                if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+                    Fail("line " + std::to_string(number) + " is refused with a raw control character in its message");
             return reading;
         }
         from = end + 1;

@@ -120,6 +120,25 @@ grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainf
 newest=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$metainfo" | head -n 1)
 [ "$newest" = "$version" ] || fail "the metainfo's newest release is '$newest', the package's $version"
 
+# --- the documents Debian asks for -----------------------------------------
+doc=$share/doc/interpolazione
+grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' "$doc/copyright" 2>/dev/null ||
+  fail "no machine-readable $doc/copyright"
+changelog_version=$(zcat "$doc/changelog.gz" 2>/dev/null | sed -n '1s/^interpolazione (\([^)]*\)).*/\1/p')
+[ "$changelog_version" = "$version" ] ||
+  fail "the changelog's newest entry is '$changelog_version', the package's $version"
+for page in interpolazione interpolazione-replay; do
+  [ -x "$root/usr/bin/$page" ] || fail "no /usr/bin/$page"
+  manual=$share/man/man1/$page.1.gz
+  if [ ! -f "$manual" ]; then
+    fail "no manual page $page(1)"
+  elif ! zcat "$manual" | grep -q '^\.TH '; then
+    fail "$page(1) does not look like a manual page"
+  fi
+done
+zcat "$share/man/man1/interpolazione-replay.1.gz" | grep -q 'release X Y' ||
+  fail "interpolazione-replay(1) lacks the script language"
+
 # --- the unpacked program on a private X server ---------------------------
 mkfifo "$scratch/display"
 Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$scratch/display" >"$scratch/xvfb.log" 2>&1 &

@@ -259,10 +259,71 @@ TEST(ReplayCommandLine, AScriptThatCannotBeReadStopsWithStatus2)
 TEST(ReplayCommandLine, AMissingScriptOrOptionValueShowsTheUsage)
 {
     for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
-             {}, {"--png"}, {(Scripts / "cancella.replay").string(), "--png"}, {"one", "two"}}) {
+             {}, {"--png"}, {(Scripts / "cancella.replay").string(), "--png"}, {"one", "two"}, {"--help", "one"},
+             {"-", "-"}, {"--version"}}) {
         const DriverRun run = RunDriver("usage", arguments);
         EXPECT_EQ(run.status, 2);
         EXPECT_EQ(run.err, "usage: interpolazione-replay SCRIPT [--png FILE]\n");
+    }
+}
+
+// --help answers on standard output and succeeds: the usage, what the tool
+// prints, and the script language, whole.
+TEST(ReplayCommandLine, HelpPrintsTheUsageAndTheScriptLanguage)
+{
+    const DriverRun run = RunDriver("help", {"--help"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out.rfind("usage: interpolazione-replay SCRIPT [--png FILE]\n", 0), 0u) << run.out;
+    const std::string language = Contents(REPLAY_LANGUAGE);
+    ASSERT_FALSE(language.empty());
+    EXPECT_NE(run.out.find(language), std::string::npos) << run.out;
+}
+
+// "-" is the script on standard input, named so in the messages.
+TEST(ReplayCommandLine, AScriptFromStandardInput)
+{
+    // The script's path in single quotes, each of its own written '\''.
+    const auto fromStandardInput = [](const fs::path& script) {
+        std::string quoted;
+        for (const char c : script.string())
+            quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+        return "exec \"$0\" \"$@\" - < '" + quoted + "'";
+    };
+    const DriverRun run = RunDriver("stdin", {}, fromStandardInput(Scripts / "cancella.replay"));
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, Contents(Scripts / "cancella.out"));
+
+    const DriverRun refused = RunDriver("stdin_bad", {}, fromStandardInput(Scripts / "bad_button.replay"));
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_EQ(refused.err, "interpolazione-replay: (standard input):4: 'Button5' is not a button: click takes Button1 "
+                           "to Button4\n");
+}
+
+// What a bad line holds reaches the terminal escaped, whole, and with its
+// reason: escape sequences, a NUL, a script's name with control characters.
+TEST(ReplayCommandLine, ABadLineReachesTheTerminalEscaped)
+{
+    struct Case {
+        const char* name;
+        std::string script;
+        std::string problem;
+    } cases[] = {
+        {"terminal sequences", "release 1 1\n\x1b]0;TITLE\x07\x1b[31mred\n",
+         ":2: unknown action '\\x1b]0;TITLE\\x07\\x1b[31mred': the actions are release X Y, set NAME TEXT and "
+         "click NAME\n"},
+        {"a NUL byte", std::string("click Button1\0\n", 15), ":1: a NUL byte at byte 14 of the line: a script is text\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path file = Output / (std::string(c.name) + "\x1b[2J.replay");
+        std::ofstream(file, std::ios::binary) << c.script;
+        const DriverRun run = RunDriver("escaped", {file.string()});
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+        const std::string shownName = (Output / (std::string(c.name) + "\\x1b[2J.replay")).string();
+        EXPECT_EQ(run.err, "interpolazione-replay: " + shownName + c.problem);
     }
 }
 

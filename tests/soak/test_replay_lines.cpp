@@ -31,6 +31,17 @@ TEST(ReplayLines, ABadLineIsRefusedWithItsNumberAndWhatIsWrong)
         {"release 0 99999999999999999999999",
          "'99999999999999999999999' is beyond the 32-bit range of a pixel coordinate"},
         {"Click Button1", "unknown action 'Click': the actions are release X Y, set NAME TEXT and click NAME"},
+        // What a terminal would act on is shown escaped, and a NUL is a bad
+        // line of its own wherever it is (it would end the message).
+        {"release 1 1\x1b[31m", "'1\\x1b[31m' is not a whole number of pixels"},
+        {"\x1b]0;TITLE\x07\x1b[31mred",
+         "unknown action '\\x1b]0;TITLE\\x07\\x1b[31mred': the actions are release X Y, set NAME TEXT and click NAME"},
+        {"click Button1\x7f", "'Button1\\x7f' is not a button: click takes Button1 to Button4"},
+        {"set Edit\xc2\x9b" "1 5", "'Edit\\u009b1' is not a field: set takes Edit1 to Edit6"},
+        {std::string("click Button1\0", 14), "a NUL byte at byte 14 of the line: a script is text"},
+        {std::string("set Edit3 1\0" "0", 13), "a NUL byte at byte 12 of the line: a script is text"},
+        {std::string("# a comment\0", 12), "a NUL byte at byte 12 of the line: a script is text"},
+        {std::string("\0", 1), "a NUL byte at byte 1 of the line: a script is text"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -55,6 +66,38 @@ TEST(ReplayLines, ABadLineAfterGoodOnesRefusesTheWholeScript)
     } catch (const EScriptError& error) {
         EXPECT_EQ(error.Line(), 6);
         EXPECT_STREQ(error.what(), "release needs two whole numbers: release X Y");
+    }
+}
+
+// A message shows text as it is where that is printable UTF-8, and escapes
+// everything else, so that a message can neither act on a terminal nor be
+// read two ways.
+TEST(ReplayLines, MessagesEscapeWhatIsNotPrintableText)
+{
+    struct Case {
+        std::string text;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"Edit1 x # y", "Edit1 x # y"},
+        {"perch\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80", "perch\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80"},  // é, €, an emoji
+        {"\xc2\xa0", "\xc2\xa0"},                                          // U+00A0, the first after C1
+        {std::string("a\0b", 3), "a\\x00b"},
+        {"\t\r\n", "\\t\\r\\n"},
+        {"\x01\x1b\x1f\x7f", "\\x01\\x1b\\x1f\\x7f"},
+        {"\\x1b", "\\\\x1b"},                                              // a backslash is escaped itself
+        {"\xc2\x80\xc2\x9f", "\\u0080\\u009f"},                          // C1 controls
+        {"\x9b" "31m", "\\x9b31m"},                                       // a lone continuation byte
+        {"\xc3", "\\xc3"},                                                // a sequence cut short
+        {"\xc0\xaf", "\\xc0\\xaf"},                                        // an overlong '/'
+        {"\xe0\x80\xaf", "\\xe0\\x80\\xaf"},                                // an overlong '/' in three bytes
+        {"\xed\xa0\x80", "\\xed\\xa0\\x80"},                                // a surrogate
+        {"\xf4\x90\x80\x80", "\\xf4\\x90\\x80\\x80"},                      // beyond U+10FFFF
+        {"\xff", "\\xff"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(EscapeForMessage(c.text));
+        EXPECT_EQ(EscapeForMessage(c.text), c.shown);
     }
 }
 

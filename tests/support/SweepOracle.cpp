@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "FloatEnv.h"
+#include "Extended.h"
 
 namespace {
 // 0.01 held in Extended: the quotient, correctly rounded like a literal.

@@ -46,6 +46,11 @@ inline bool Covered(double value)
 
 inline bool LargeEnough(double value) { return value >= kSmallest || value <= -kSmallest; }
 
+// In a chain: its value is below kSmallest in magnitude and kept in
+// Extended's steps from here on (inExtended in Run), refused by every step in
+// double-double.
+constexpr double kChainInExtended = std::numeric_limits<double>::quiet_NaN();
+
 inline Vector Load(const double* p)
 {
     Vector v;
@@ -70,17 +75,18 @@ void Run(const ChainInput& input, double (*basis)[ChainLanes])
     const int n = input.count;
     // A step done in Extended can give a value below kSmallest in magnitude,
     // and its chain then stays in Extended: the value is kept here, and the
-    // chain holds a NaN, which every step in double-double refuses.
+    // chain holds kChainInExtended.
     double inExtended[PointCapacity][ChainLanes];
+    const Vector window = Broadcast(kWindow * input.windowScaleForTesting);
 
     for (int j = 0; j < n; ++j) {
         const ChainDifferences& d = input.differences[j];
-        Vector dh[Parts], dl[Parts], dhUpper[Parts], dhLower[Parts];
+        Vector dh[Parts], dl[Parts], dhHead[Parts], dhTail[Parts];
         for (int h = 0; h < Parts; ++h) {
             dh[h] = Load(d.high + h * W);
             dl[h] = Load(d.low + h * W);
-            dhUpper[h] = Load(d.highUpper + h * W);
-            dhLower[h] = Load(d.highLower + h * W);
+            dhHead[h] = Load(d.highHead + h * W);
+            dhTail[h] = Load(d.highTail + h * W);
         }
         const ChainDenominator* denominators = input.denominators + static_cast<std::ptrdiff_t>(j) * n;
 
@@ -98,7 +104,7 @@ void Run(const ChainInput& input, double (*basis)[ChainLanes])
             for (int h = 0; h < Parts; ++h)
                 ph[h] = dh[h] * before[h];
             for (int h = 0; h < Parts; ++h)
-                pl[h] = Products::ProductLow(dh[h], dhUpper[h], dhLower[h], dl[h], before[h], ph[h]);
+                pl[h] = Products::ProductLow(dh[h], dhHead[h], dhTail[h], dl[h], before[h], ph[h]);
             // q = p / D = q1 + q2, with the reciprocal of D in double-double
             for (int h = 0; h < Parts; ++h)
                 q1[h] = ph[h] * rh;
@@ -108,11 +114,11 @@ void Run(const ChainInput& input, double (*basis)[ChainLanes])
                 s[h] = q1[h] + q2[h];
             for (int h = 0; h < Parts; ++h)
                 e[h] = q2[h] - (s[h] - q1[h]);
-            // Every value within kWindow of q1 + q2 rounds to s.
+            // Every value within the window of q1 + q2 rounds to s.
             for (int h = 0; h < Parts; ++h)
                 size[h] = Magnitude(s[h]);
             for (int h = 0; h < Parts; ++h)
-                w[h] = size[h] * kWindow;
+                w[h] = size[h] * window;
             for (int h = 0; h < Parts; ++h)
                 ok[h] = (s[h] + (e[h] + w[h]) == s[h]) & (s[h] + (e[h] - w[h]) == s[h]) & (size[h] >= kSmallest);
             for (int h = 0; h < Parts; ++h)
@@ -129,22 +135,22 @@ void Run(const ChainInput& input, double (*basis)[ChainLanes])
                 for (int k = 0; k < W; ++k) {
                     if (ok[h][k])
                         continue;
+                    // A NaN before: kChainInExtended, the value is in inExtended.
                     const double b = before[h][k] == before[h][k] ? before[h][k] : inExtended[i][h * W + k];
                     const double value = ExactChainStep(input.abscissae[h * W + k], input.points[j], b, exactDenominator);
                     const bool large = LargeEnough(value);
-                    basis[i][h * W + k] = large ? value : std::numeric_limits<double>::quiet_NaN();
+                    basis[i][h * W + k] = large ? value : kChainInExtended;
                     inExtended[i][h * W + k] = value;
                 }
         };
         for (int i = 0; i < n; ++i)
-            if (i != j && (input.stepped == nullptr || input.stepped[i]))
+            if (i != j)
                 step(i);
     }
     for (int i = 0; i < n; ++i)
-        if (input.stepped == nullptr || input.stepped[i])
-            for (int k = 0; k < ChainLanes; ++k)
-                if (basis[i][k] != basis[i][k])
-                    basis[i][k] = inExtended[i][k];
+        for (int k = 0; k < ChainLanes; ++k)
+            if (basis[i][k] != basis[i][k])  // kChainInExtended
+                basis[i][k] = inExtended[i][k];
 }
 
 }  // namespace basis_chain_kernel

@@ -12,29 +12,37 @@
 // The few steps near a boundary (about one in 300), and those whose
 // magnitudes leave the range the proof covers, are done in Extended. The
 // proof is docs/basis-chain-step.md.
-#include "FloatEnv.h"
+#include "Extended.h"
 #include "PlotState.h"
+
+#include <limits>
 
 // How many abscissae run side by side.
 constexpr int ChainLanes = 4;
 
+// In a denominator's reciprocal or a difference's high part: a magnitude the
+// double-double step's proof does not cover, so that every step with it
+// goes to Extended. (A constant, not a call: nothing of it is emitted into
+// the AVX2 objects, which must define nothing other objects could share.)
+constexpr double kChainStepNotCovered = std::numeric_limits<double>::quiet_NaN();
+
 // A denominator D = x_i - x_j (in Extended) in the forms the step uses: its
 // reciprocal as a double-double, good to about 2^-103.
 struct ChainDenominator {
-    double reciprocal = 0;      // the nearest double to 1 / high; NaN where the step is not covered
+    double reciprocal = 0;      // the nearest double to 1 / high; kChainStepNotCovered beyond the proof
     double reciprocalLow = 0;   // 1 / D - reciprocal, nearly
-    double reciprocalUpper = 0;  // reciprocal split into two halves of at most 26 bits
-    double reciprocalLower = 0;
+    double reciprocalHead = 0;  // reciprocal split into two halves of at most 26 bits, head + tail exactly
+    double reciprocalTail = 0;
 };
 
 // x - x_j for each lane, exactly, as the nearest double and the rest; high
 // split into two halves of at most 26 bits. (Extended rounds the difference; the step's
 // proof allows for that rounding.)
 struct ChainDifferences {
-    double high[ChainLanes];  // NaN where the step is not covered
+    double high[ChainLanes];  // kChainStepNotCovered beyond the proof
     double low[ChainLanes];
-    double highUpper[ChainLanes];
-    double highLower[ChainLanes];
+    double highHead[ChainLanes];
+    double highTail[ChainLanes];
 };
 
 struct ChainInput {
@@ -44,7 +52,9 @@ struct ChainInput {
     const ChainDifferences* differences = nullptr;   // [j]; only for the double-double step
     const double* abscissae = nullptr;               // x, [lane]
     const double* points = nullptr;                  // x_j, [j]
-    const bool* stepped = nullptr;                   // [i]: the chains to step; all where null
+    // The proven window around a quotient (BasisChainKernel.h) is scaled by
+    // this; 1 but in the tests that show a narrower window gives other values.
+    double windowScaleForTesting = 1.0;
 };
 
 ChainDenominator MakeChainDenominator(Extended denominator);
@@ -55,9 +65,8 @@ void SetChainDifferences(ChainDifferences* differences, int count, const double*
 // forms of the input are read, and the others need not be made).
 bool BasisChainsInDoubleDouble();
 
-// basis[i][k] = the product chain of LagrangeValue for basis i at lane k (for
-// the chains input.stepped names; the others are left as they are), from
-// the values basis[i][k] holds (1 at the start), factors taken in increasing
+// basis[i][k] = the product chain of LagrangeValue for basis i at lane k,
+// from the values basis[i][k] holds (1 at the start), factors taken in increasing
 // j as LagrangeValue takes them. Unchecked like the rest of FiniteValues: a
 // value beyond a double's range becomes an infinity.
 void RunBasisChains(const ChainInput& input, double (*basis)[ChainLanes]);

@@ -15,9 +15,10 @@ using kernel_vectors::Vector;
 // 2^27 + 1: splits a double into two halves whose products are exact.
 constexpr double kSplitter = 134217729.0;
 
-// The upper half of a (the lower one is a minus it), for a double or a vector.
+// The head of a's split into two halves of at most 26 bits (the tail is a
+// minus it), for a double or a vector.
 template <class T>
-inline T Upper(const T& a)
+inline T SplitHead(const T& a)
 {
     const T c = a * kSplitter;
     return c - (c - a);
@@ -25,28 +26,28 @@ inline T Upper(const T& a)
 
 // Products without a fused multiply-add: Dekker's exact product.
 struct SplitProducts {
-    // a * b - product, exactly (product = a * b rounded; a = aUpper + aLower split).
-    static Vector ProductError(const Vector& a, const Vector& aUpper, const Vector& aLower, const Vector& b,
+    // a * b - product, exactly (product = a * b rounded; a = aHead + aTail split).
+    static Vector ProductError(const Vector& a, const Vector& aHead, const Vector& aTail, const Vector& b,
                                const Vector& product)
     {
         static_cast<void>(a);
-        const Vector bUpper = Upper(b);
-        const Vector bLower = b - bUpper;
-        return (((aUpper * bUpper - product) + aUpper * bLower) + aLower * bUpper) + aLower * bLower;
+        const Vector bHead = SplitHead(b);
+        const Vector bTail = b - bHead;
+        return (((aHead * bHead - product) + aHead * bTail) + aTail * bHead) + aTail * bTail;
     }
     // (a + al) * b - product, with the error of product = a * b rounded
     // exactly and one rounding for al * b and one for the sum.
-    static Vector ProductLow(const Vector& a, const Vector& aUpper, const Vector& aLower, const Vector& al,
+    static Vector ProductLow(const Vector& a, const Vector& aHead, const Vector& aTail, const Vector& al,
                              const Vector& b, const Vector& product)
     {
-        return ProductError(a, aUpper, aLower, b, product) + al * b;
+        return ProductError(a, aHead, aTail, b, product) + al * b;
     }
     // The low part of p / D = (ph + pl) / D beside q1 = ph * r rounded,
     // with 1 / D = r + rl: the error of q1 exactly, then ph * rl and pl * r.
     static Vector QuotientLow(const Vector& ph, const Vector& pl, const Vector& q1, const ChainDenominator& d)
     {
         const Vector r = Broadcast(d.reciprocal);
-        const Vector error = ProductError(r, Broadcast(d.reciprocalUpper), Broadcast(d.reciprocalLower), ph, q1);
+        const Vector error = ProductError(r, Broadcast(d.reciprocalHead), Broadcast(d.reciprocalTail), ph, q1);
         return pl * r + (ph * d.reciprocalLow + error);
     }
     static bool AllLanes(const Mask& m)
@@ -64,14 +65,14 @@ void SetChainDifference(ChainDifferences& differences, int k, double x, double p
     const double moved = high - x;
     const double low = (x - (high - moved)) + (-point - moved);
     if (!Covered(high)) {
-        differences.high[k] = std::numeric_limits<double>::quiet_NaN();
-        differences.low[k] = differences.highUpper[k] = differences.highLower[k] = 0;
+        differences.high[k] = kChainStepNotCovered;
+        differences.low[k] = differences.highHead[k] = differences.highTail[k] = 0;
         return;
     }
     differences.high[k] = high;
     differences.low[k] = low;
-    differences.highUpper[k] = Upper(high);
-    differences.highLower[k] = high - differences.highUpper[k];
+    differences.highHead[k] = SplitHead(high);
+    differences.highTail[k] = high - differences.highHead[k];
 }
 }  // namespace
 
@@ -80,7 +81,7 @@ ChainDenominator MakeChainDenominator(Extended denominator)
     ChainDenominator d;
     const double high = RoundToDouble(denominator);
     if (!Covered(high)) {
-        d.reciprocal = std::numeric_limits<double>::quiet_NaN();
+        d.reciprocal = kChainStepNotCovered;
         return d;
     }
     // denominator = high + low exactly: the rest has at most 11 bits.
@@ -90,8 +91,8 @@ ChainDenominator MakeChainDenominator(Extended denominator)
     // one), so the fused multiply-add forms it exactly.
     const double rest = std::fma(-d.reciprocal, high, 1.0) - d.reciprocal * low;
     d.reciprocalLow = rest * d.reciprocal;
-    d.reciprocalUpper = Upper(d.reciprocal);
-    d.reciprocalLower = d.reciprocal - d.reciprocalUpper;
+    d.reciprocalHead = SplitHead(d.reciprocal);
+    d.reciprocalTail = d.reciprocal - d.reciprocalHead;
     return d;
 }
 
@@ -134,7 +135,7 @@ void RunBasisChainsInExtended(const ChainInput& input, double (*basis)[ChainLane
             b[3] = RoundToDouble((d3 * b[3]) / denominator);
         };
         for (int i = 0; i < n; ++i)
-            if (i != j && (input.stepped == nullptr || input.stepped[i]))
+            if (i != j)
                 factor(i);
     }
 }

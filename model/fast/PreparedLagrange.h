@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "BasisChains.h"
-#include "FloatEnv.h"
+#include "Extended.h"
 #include "PlotState.h"
 
 class PreparedLagrange {
@@ -29,35 +29,12 @@ public:
     // else or raises, so that LagrangeValue must be asked for that abscissa.
     void FiniteValues(const double* x, double* y) const;
 
-    // For the Lanes abscissae x[0..Lanes): [lo[k], hi[k]] holds the value
-    // LagrangeValue(state, x[k]), which then raises nothing; NaN for both
-    // where that is not proven. Only the basis chains whose product with its
-    // ordinate is known to within `tolerance` too coarsely are stepped
-    // exactly; the others enter the sum as intervals around a plain double
-    // product. The proof is docs/lagrange-bracket.md.
-    // What Bracket has stepped, for CompleteValues to go on from (as made,
-    // nothing: CompleteValues then steps every chain).
-    struct BracketWork {
-        double basis[PointCapacity][Lanes];
-        bool stepped[PointCapacity] = {};
-    };
-    void Bracket(const double* x, double tolerance, double* lo, double* hi, BracketWork& work) const;
-
-    // FiniteValues for the abscissae Bracket was just given with this work
-    // (or for any, with a work as made), stepping only the chains it left.
-    void CompleteValues(const double* x, BracketWork& work, double* y) const;
-
-    // Whether Bracket pays before FiniteValues here: with Extended in
-    // software its second sum costs more than the chains it saves.
-    static bool BracketPays();
-
     // Basis steps per abscissa, for weighing the work of a sweep.
     long long StepsPerValue() const;
 
 private:
-    // basis[i][k] = the basis chain i at x[k], for the chains `stepped` names
-    // (all where it is null); the others are left as they are.
-    void StepChains(const double* x, const bool* stepped, double (*basis)[Lanes]) const;
+    // basis[i][k] = the basis chain i at x[k].
+    void StepChains(const double* x, double (*basis)[Lanes]) const;
     // y[k] = LagrangeValue's sum of the chains at lane k where finite, NaN elsewhere.
     void SumValues(const double (*basis)[Lanes], double* y) const;
 
@@ -67,10 +44,4 @@ private:
     std::vector<double> ordinates_;
     std::vector<Extended> denominators_;  // [j * count_ + i] = PointX[i] - PointX[j]
     std::vector<ChainDenominator> chainDenominators_;  // the same, in the chain step's forms
-    // Bracket's bounds on |x - PointX[j]|, within which no partial product
-    // of a chain leaves [2^-900, 2^900]; false where it cannot be used.
-    bool bracketable_ = false;
-    double nearest_ = 0;
-    double farthest_ = 0;
-    std::vector<Extended> weights_;  // 1 / prod_{j != i} (PointX[i] - PointX[j]), in Extended
 };

@@ -7,7 +7,7 @@
 #include "CpuFeatures.h"
 #include "Curves.h"
 #include "EnclosureKernel.h"
-#include "FloatEnv.h"
+#include "Extended.h"
 
 // The proof takes every double operation as rounded once to double (no
 // excess precision, as the x87 unit would give a 32-bit build).
