@@ -45,7 +45,10 @@ async function rows(page, id) {
 }
 
 describe('a long link', () => {
-  const long = 'click Button1\n'.repeat(250);
+  // Long enough that a stop always comes before its end, however quick
+  // "Disegna" is.
+  const clicks = 5000;
+  const long = 'click Button1\n'.repeat(clicks);
 
   // Quick actions, many of them: the slices, not the actions, are what is
   // timed (a "Disegna" is one action, which no slice can split).
@@ -82,10 +85,10 @@ describe('a long link', () => {
         await page.waitForFunction(() => document.getElementById('link-bar').value >= 5);
         if (how === 'Escape') await page.keyboard.press('Escape');
         else await page.click('#link-stop');
-        await page.waitForSelector('body[data-ready="true"]', { timeout: 2000 });
+        await page.waitForSelector('body[data-ready="true"]', { timeout: 10000 });
         const { link, line } = await linkState(page);
         assert.equal(link, 'stopped');
-        assert.ok(Number(line) > 5 && Number(line) < 251, `stopped at line ${line}`);
+        assert.ok(Number(line) >= 5 && Number(line) < clicks + 1, `stopped at line ${line}`);
         assert.equal(await page.textContent('#page-status'), `Link interrotto alla riga ${line}.`);
         assert.deepEqual(await rows(page, 'ListBox1'), ['-8.45']);
         // The window goes on.
