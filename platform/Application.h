@@ -5,22 +5,25 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "FormLoader.h"
 
-class QApplication;
-
 class TApplication {
 public:
+    // The platform's side of the application, defined in the platform's own
+    // folder.
+    struct Impl;
+
     TApplication();
     ~TApplication();
 
-    // Starts the window system (once). argc and argv are the program's; only
-    // argv[0], which must outlive the application, reaches the window
-    // system: the program has no command line, so none of Qt's own options
-    // (-platform, -qwindowtitle, -stylesheet, ...) is taken. The environment
-    // still chooses the display platform.
+    // Starts the window system (once). argc and argv are the program's; the
+    // program has no command line, so at most its name (argv[0], which must
+    // outlive the application) reaches the window system, and none of the
+    // window system's own options (Qt's -platform, -stylesheet, ...) is
+    // taken. The environment still chooses the display.
     void Initialize(int& argc, char** argv);
 
     // Builds a window of class Form from its description, with reference
@@ -34,14 +37,18 @@ public:
     }
 
     // Shows the main window and handles events until it is closed, then
-    // closes down the window system.
+    // closes down the window system. Where the window system runs the event
+    // loop itself (the page), it shows the window with the focus on its
+    // first control and returns; the program stays loaded for the events
+    // that follow.
     void Run();
 
     // Destroys the windows and closes down the window system. Run does this
     // at its end; a program that stops before Run calls it itself.
     void Shutdown();
 
-    // The title of the error box: the program file's name.
+    // The title of the error box: the program's name (the program file's,
+    // where it has one).
     std::string Title() const;
 
     TForm* MainForm() const { return forms_.empty() ? nullptr : forms_.front().get(); }
@@ -60,16 +67,14 @@ public:
     void SetErrorReport(ErrorReport report);
 
 private:
-    void AddForm(std::unique_ptr<TForm> form);
+    void AddForm(std::unique_ptr<TForm> form) { forms_.push_back(std::move(form)); }
     void Report(const std::string& message) noexcept;
+    // Each platform's own: the error box, modal, captioned with Title().
     void ShowErrorBox(const std::string& text);
 
-    // What Qt is given for the command line: the program's name alone.
-    int qtArgc_ = 0;
-    char* qtArgv_[2] = {nullptr, nullptr};
-    std::unique_ptr<QApplication> qt_;
     std::vector<std::unique_ptr<TForm>> forms_;
     ErrorReport report_;
+    std::unique_ptr<Impl> impl_;
 };
 
 extern TApplication* const Application;

@@ -5,7 +5,6 @@
 #include "Control.h"
 
 class TForm;
-class ButtonWidget;
 
 class TButton final : public TWinControl {
 public:
@@ -13,15 +12,13 @@ public:
 
     explicit TButton(TForm& owner);
 
-    std::string Caption() const;
+    std::string Caption() const { return caption_; }
     void SetCaption(const std::string& caption);
 
-    // A click with the mouse, or Space, Return or Enter while the button
-    // has the focus.
+    // A click with the mouse or a tap, or Space, Return or Enter while the
+    // button has the focus.
     TNotifyEvent OnClick;
 
 private:
-    explicit TButton(ButtonWidget* widget);
-
-    ButtonWidget* button_;
+    std::string caption_;
 };

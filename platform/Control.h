@@ -1,22 +1,26 @@
 #pragma once
 // The base of every control: a name, a place on its window, and the state all
-// controls share. Each control stands for one Qt widget, which it owns.
+// controls share. Each control stands for one thing of the window system (a
+// Qt widget, an element of the page), which it owns through its Impl.
+#include <memory>
 #include <string>
 
 #include "Colors.h"
 #include "Events.h"
 
-class QWidget;
-
 class TControl : public TObject {
 public:
+    // The platform's side of the control, defined in the platform's own
+    // folder; only that platform's code sees into it (through ImplOf).
+    struct Impl;
+
     TControl(const TControl&) = delete;
     TControl& operator=(const TControl&) = delete;
     ~TControl() override;
 
     // The name the form description gives the control.
     const std::string& Name() const { return name_; }
-    void SetName(const std::string& name) { name_ = name; }
+    void SetName(const std::string& name);
 
     // Position within the window's client area and size, in logical pixels.
     virtual int Left() const;
@@ -53,15 +57,15 @@ public:
     void SetAccessibleName(const std::string& name);
 
 protected:
-    // Takes ownership of the widget.
-    explicit TControl(QWidget* widget);
+    // Takes ownership of the platform's side.
+    explicit TControl(std::unique_ptr<Impl> impl);
 
 private:
-    friend QWidget* WidgetOf(const TControl& control);
+    friend Impl& ImplOf(const TControl& control) { return *control.impl_; }
 
     std::string name_;
-    QWidget* widget_;
     bool enabled_ = true;
+    std::unique_ptr<Impl> impl_;
 };
 
 // A control that can take the keyboard focus; the form loader puts these in

@@ -5,7 +5,6 @@
 #include "Control.h"
 
 class TForm;
-class QLineEdit;
 
 class TEdit final : public TWinControl {
 public:
@@ -13,12 +12,7 @@ public:
 
     explicit TEdit(TForm& owner);
 
-    // UTF-8.
+    // UTF-8, as typed.
     std::string Text() const;
     void SetText(const std::string& text);
-
-private:
-    explicit TEdit(QLineEdit* widget);
-
-    QLineEdit* edit_;
 };

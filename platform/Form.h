@@ -15,12 +15,14 @@ public:
     ~TForm() override;
 
     // Left, Top, Width and Height are the window's outer position and size,
-    // frame included, as the window was designed. Qt sizes a window by its
-    // client area and the window manager adds whatever frame it draws, so
-    // the client area is taken as the outer size less the frame of the
-    // design: DesignFrame pixels on the left, right and bottom and a caption
-    // bar of DesignCaptionBar pixels above. 594 x 375 outside is a client
-    // area of 586 x 348, which is what the controls were placed in.
+    // frame included, as the window was designed: DesignFrame pixels on the
+    // left, right and bottom and a caption bar of DesignCaptionBar pixels
+    // above the client area. 594 x 375 outside is a client area of
+    // 586 x 348, which is what the controls were placed in. A window system
+    // that sizes a window by its client area and adds a frame of its own
+    // (Qt's) is given the client area; the page draws the designed frame and
+    // caption bar itself and places the window itself, so there Left and Top
+    // are kept but do not move it.
     static constexpr int DesignFrame = 4;
     static constexpr int DesignCaptionBar = 19;
     int Width() const override;
@@ -29,7 +31,8 @@ public:
     int ClientWidth() const;
     int ClientHeight() const;
 
-    std::string Caption() const;
+    // The caption bar's text (in the page, also the page's title).
+    std::string Caption() const { return caption_; }
     void SetCaption(const std::string& caption);
 
     // The background. A system colour leaves the theme's.
@@ -39,7 +42,9 @@ public:
     TNotifyEvent OnCreate;
 
     // From now on the window cannot be made smaller than it is: smaller, it
-    // would hide controls the design placed to the pixel.
+    // would hide controls the design placed to the pixel. (The page always
+    // shows it at its designed size, and scrolls where the browser's window
+    // is smaller.)
     void KeepDesignSizeAsMinimum();
 
     // Hides the window; closing the main window ends the program.
@@ -56,5 +61,6 @@ public:
     void DoCreate();
 
 private:
+    std::string caption_;
     std::vector<std::unique_ptr<TControl>> controls_;
 };

@@ -3,13 +3,9 @@
 #include <memory>
 #include <string_view>
 
+#include "Form.h"
 #include "FormClass.h"
 #include "FormReader.h"
-
-// The controls of the platform being built (Qt's beside this file, the
-// browser's in platform/web/), found on the include path so that each build
-// takes its own.
-#include <Form.h>
 
 // Reads the description, creates every control it describes on the form,
 // sets their properties, wires their events to the form's handlers and sets

@@ -1,26 +1,28 @@
 #pragma once
 // A list of lines of text.
 #include <string>
+#include <vector>
 
 #include "Control.h"
 
 class TForm;
-class QListWidget;
-class ListBoxRows;
+class TListBox;
 
 // The lines of a list box.
 class TStrings {
 public:
-    explicit TStrings(QListWidget* list) : list_(list) {}
+    explicit TStrings(TListBox& owner) : owner_(owner) {}
 
     // Appends a line (UTF-8) and gives its index.
     int Add(const std::string& line);
-    int Count() const;
+    int Count() const { return static_cast<int>(lines_.size()); }
+    // The line at index; empty for an index without one.
     std::string Strings(int index) const;
     void Clear();
 
 private:
-    QListWidget* list_;
+    TListBox& owner_;
+    std::vector<std::string> lines_;
 };
 
 class TListBox final : public TWinControl {
@@ -28,14 +30,13 @@ public:
     static constexpr const char* ClassName = "TListBox";
 
     explicit TListBox(TForm& owner);
-    ~TListBox() override;
 
     TStrings* Items() { return &items_; }
     const TStrings* Items() const { return &items_; }
     void Clear() { items_.Clear(); }
 
     // The height of every line in pixels.
-    int ItemHeight() const;
+    int ItemHeight() const { return itemHeight_; }
     void SetItemHeight(int height);
 
     // Makes the two lists the columns of one table: scrolling either
@@ -43,9 +44,6 @@ public:
     static void KeepInStep(TListBox& a, TListBox& b);
 
 private:
-    explicit TListBox(QListWidget* widget);
-
-    QListWidget* list_;
-    ListBoxRows* rows_;
-    TStrings items_;
+    TStrings items_{*this};
+    int itemHeight_ = 13;
 };

@@ -10,11 +10,13 @@
 #include "Control.h"
 
 class TForm;
-class PaintBoxWidget;
 
 class TPaintBox final : public TControl {
 public:
     static constexpr const char* ClassName = "TPaintBox";
+
+    // The platform's side of the paint box (beside its TControl::Impl).
+    struct Impl;
 
     explicit TPaintBox(TForm& owner);
     ~TPaintBox() override;
@@ -33,11 +35,8 @@ public:
     TMouseEvent OnMouseUp;
 
 private:
-    friend class PaintBoxWidget;
-    explicit TPaintBox(PaintBoxWidget* widget);
-    void Paint();
-    void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
+    friend Impl& ImplOf(const TPaintBox& box) { return *box.impl_; }
 
-    PaintBoxWidget* box_;
     std::unique_ptr<TCanvas> canvas_;
+    std::unique_ptr<Impl> impl_;
 };

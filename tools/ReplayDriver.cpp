@@ -7,7 +7,7 @@
 #include <QMouseEvent>
 #include <algorithm>
 
-#include "QtAccess.h"
+#include "qt/QtAccess.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "Application.h"
-#include "PaintBox.h"
 #include "ReplayCheck.h"
 #include "ReplayScript.h"
 #include "Unit1.h"
+#include "web/PageAccess.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ void Perform(const TForm1& form, const ReplayAction& action)
     switch (action.kind) {
     case ReplayAction::Kind::Release:
         // A press on the plot and the release at (x, y), wherever that is.
-        form.PaintBox1->MouseUp(mbLeft, TShiftState{}, action.x, action.y);
+        RunOnMouseUp(*form.PaintBox1, mbLeft, TShiftState{}, action.x, action.y);
         break;
     case ReplayAction::Kind::Set:
         if (auto* edit = dynamic_cast<TEdit*>(form.FindControl(action.name)))
@@ -31,7 +31,7 @@ void Perform(const TForm1& form, const ReplayAction& action)
         break;
     case ReplayAction::Kind::Click:
         if (auto* button = dynamic_cast<TButton*>(form.FindControl(action.name)))
-            button->Click();
+            RunOnClick(*button);
         break;
     }
 }
@@ -57,5 +57,5 @@ extern "C" void WebReplay(const char* script)
     }
     for (const ReplayAction& action : actions)
         Perform(*Form1, action);
-    TPaintBox::ShowChanges();
+    ShowChangedPictures();
 }

@@ -4,7 +4,7 @@
 
 #include "Convert.h"
 #include "Dom.h"
-#include "PaintBox.h"
+#include "PageAccess.h"
 
 namespace {
 TApplication TheApplication;
@@ -12,7 +12,12 @@ TApplication TheApplication;
 
 TApplication* const Application = &TheApplication;
 
-TApplication::TApplication() = default;
+// The page keeps nothing of the application.
+struct TApplication::Impl {};
+
+TApplication::TApplication() : impl_(std::make_unique<Impl>())
+{
+}
 
 TApplication::~TApplication()
 {
@@ -32,9 +37,9 @@ void TApplication::Run()
     if (main == nullptr)
         return;
     main->Show();
-    TPaintBox::FirstShowing();
-    TPaintBox::ShowChanges();
-    main->FocusFirst();
+    PaintFirstTime();
+    ShowChangedPictures();
+    DomFocusFirst(ElementOf(*main));
 }
 
 void TApplication::Shutdown()
@@ -45,11 +50,6 @@ void TApplication::Shutdown()
 std::string TApplication::Title() const
 {
     return "interpolazione";
-}
-
-void TApplication::AddForm(std::unique_ptr<TForm> form)
-{
-    forms_.push_back(std::move(form));
 }
 
 void TApplication::ShowErrorBox(const std::string& text)

@@ -1,25 +1,15 @@
 #include "Button.h"
 
-#include "Application.h"
 #include "Dom.h"
 #include "Form.h"
+#include "PageAccess.h"
 
-TButton::TButton(TForm& owner) : TWinControl(DomCreate(DomButton, owner.Element()), &owner)
+TButton::TButton(TForm& owner) : TWinControl(PartFor(DomButton, &owner))
 {
 }
 
 void TButton::SetCaption(const std::string& caption)
 {
     caption_ = caption;
-    DomSetText(Element(), caption.c_str());
-}
-
-void TButton::Click()
-{
-    if (!Enabled())
-        return;
-    Application->DispatchEvent([this] {
-        if (OnClick)
-            OnClick(this);
-    });
+    DomSetText(ElementOf(*this), caption.c_str());
 }

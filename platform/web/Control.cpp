@@ -2,9 +2,11 @@
 
 #include <cstdlib>
 #include <unordered_map>
+#include <utility>
 
 #include "Dom.h"
 #include "Label.h"
+#include "PageAccess.h"
 
 namespace {
 std::unordered_map<int, TControl*>& Elements()
@@ -14,18 +16,31 @@ std::unordered_map<int, TControl*>& Elements()
 }
 }  // namespace
 
-TControl::TControl(int element, const TControl* parent) : element_(element), parent_(parent)
+TControl::Impl::Impl(int element, const TControl* parent) : element(element), parent(parent)
 {
-    Elements()[element] = this;
+}
+
+TControl::Impl::~Impl()
+{
+    DomRemove(element);
+}
+
+std::unique_ptr<TControl::Impl> PartFor(int kind, const TControl* parent)
+{
+    return std::make_unique<TControl::Impl>(DomCreate(kind, parent != nullptr ? ElementOf(*parent) : -1), parent);
+}
+
+TControl::TControl(std::unique_ptr<Impl> impl) : impl_(std::move(impl))
+{
+    Elements()[impl_->element] = this;
 }
 
 TControl::~TControl()
 {
-    Elements().erase(element_);
-    DomRemove(element_);
+    Elements().erase(impl_->element);
 }
 
-TControl* TControl::FromElement(int element)
+TControl* ControlOfElement(int element)
 {
     const auto found = Elements().find(element);
     return found == Elements().end() ? nullptr : found->second;
@@ -34,84 +49,107 @@ TControl* TControl::FromElement(int element)
 void TControl::SetName(const std::string& name)
 {
     name_ = name;
-    DomSetName(element_, name.c_str());
+    DomSetName(impl_->element, name.c_str());
+}
+
+int TControl::Left() const
+{
+    return impl_->left;
+}
+
+int TControl::Top() const
+{
+    return impl_->top;
+}
+
+int TControl::Width() const
+{
+    return impl_->width;
+}
+
+int TControl::Height() const
+{
+    return impl_->height;
 }
 
 void TControl::SetBounds(int left, int top, int width, int height)
 {
-    left_ = left;
-    top_ = top;
-    width_ = width < 0 ? 0 : width;
-    height_ = height < 0 ? 0 : height;
-    DomSetBounds(element_, left_, top_, width_, height_);
+    Impl& part = *impl_;
+    part.left = left;
+    part.top = top;
+    part.width = width < 0 ? 0 : width;
+    part.height = height < 0 ? 0 : height;
+    DomSetBounds(part.element, part.left, part.top, part.width, part.height);
 }
 
 void TControl::SetEnabled(bool enabled)
 {
     enabled_ = enabled;
-    DomSetEnabled(element_, enabled ? 1 : 0);
+    DomSetEnabled(impl_->element, enabled ? 1 : 0);
 }
 
 bool TControl::Visible() const
 {
-    return DomIsVisible(element_) != 0;
+    return DomIsVisible(impl_->element) != 0;
 }
 
 void TControl::Show()
 {
-    DomSetVisible(element_, 1);
+    DomSetVisible(impl_->element, 1);
 }
 
 std::string TControl::FontName() const
 {
-    if (!fontName_.empty() || parent_ == nullptr)
-        return fontName_;
-    return parent_->FontName();
+    if (!impl_->fontName.empty() || impl_->parent == nullptr)
+        return impl_->fontName;
+    return impl_->parent->FontName();
 }
 
 int TControl::FontHeight() const
 {
-    if (fontHeight_ != 0 || parent_ == nullptr)
-        return fontHeight_;
-    return parent_->FontHeight();
+    if (impl_->fontHeight != 0 || impl_->parent == nullptr)
+        return impl_->fontHeight;
+    return impl_->parent->FontHeight();
 }
 
 void TControl::SetFontName(const std::string& name)
 {
-    fontName_ = name;
-    DomSetFont(element_, fontName_.c_str(), fontHeight_ < 0 ? -fontHeight_ : fontHeight_);
+    Impl& part = *impl_;
+    part.fontName = name;
+    DomSetFont(part.element, part.fontName.c_str(), part.fontHeight < 0 ? -part.fontHeight : part.fontHeight);
 }
 
 void TControl::SetFontHeight(int height)
 {
-    fontHeight_ = height < 0 ? height : -height;
-    DomSetFont(element_, fontName_.c_str(), -fontHeight_);
+    Impl& part = *impl_;
+    part.fontHeight = height < 0 ? height : -height;
+    DomSetFont(part.element, part.fontName.c_str(), -part.fontHeight);
 }
 
 void TControl::SetFontColor(TColor color)
 {
     if (IsSystemColor(color))
         return;
-    DomSetTextColor(element_, color);
+    DomSetTextColor(impl_->element, color);
 }
 
 std::string TControl::AccessibleName() const
 {
-    if (!accessibleName_.empty())
-        return accessibleName_;
-    if (const auto* label = dynamic_cast<const TLabel*>(namingLabel_))
+    if (!impl_->accessibleName.empty())
+        return impl_->accessibleName;
+    if (const auto* label = dynamic_cast<const TLabel*>(impl_->namingLabel))
         return label->Caption();
     return std::string();
 }
 
 void TControl::SetAccessibleName(const std::string& name)
 {
-    accessibleName_ = name;
-    DomSetAccessibleName(element_, name.c_str());
+    impl_->accessibleName = name;
+    DomSetAccessibleName(impl_->element, name.c_str());
 }
 
-void TControl::SetNamingLabel(const TControl* label)
+void SetNamingLabel(TControl& control, const TControl* label)
 {
-    namingLabel_ = label;
-    DomSetNamingLabel(element_, label != nullptr ? label->element_ : -1);
+    ImplOf(control).namingLabel = label;
+    DomSetNamingLabel(ElementOf(control), label != nullptr ? ElementOf(*label) : -1);
 }

@@ -3,17 +3,18 @@
 #include "Dom.h"
 #include "DomText.h"
 #include "Form.h"
+#include "PageAccess.h"
 
-TEdit::TEdit(TForm& owner) : TWinControl(DomCreate(DomEdit, owner.Element()), &owner)
+TEdit::TEdit(TForm& owner) : TWinControl(PartFor(DomEdit, &owner))
 {
 }
 
 std::string TEdit::Text() const
 {
-    return DomText(Element());
+    return DomText(ElementOf(*this));
 }
 
 void TEdit::SetText(const std::string& text)
 {
-    DomSetText(Element(), text.c_str());
+    DomSetText(ElementOf(*this), text.c_str());
 }

@@ -1,18 +1,20 @@
 #include "Form.h"
 
-#include <utility>
-
-#include "Application.h"
 #include "Dom.h"
+#include "PageAccess.h"
 
-TForm::TForm() : TWinControl(DomCreate(DomForm, -1))
+TForm::TForm() : TWinControl(PartFor(DomForm, nullptr))
 {
 }
 
-TForm::~TForm()
+int TForm::Width() const
 {
-    // The controls' elements are inside the window's: they go first.
-    controls_.clear();
+    return TControl::Width();
+}
+
+int TForm::Height() const
+{
+    return TControl::Height();
 }
 
 void TForm::SetBounds(int left, int top, int width, int height)
@@ -35,51 +37,30 @@ int TForm::ClientHeight() const
 void TForm::SetCaption(const std::string& caption)
 {
     caption_ = caption;
-    DomSetText(Element(), caption.c_str());
+    DomSetText(ElementOf(*this), caption.c_str());
 }
 
 void TForm::SetColor(TColor color)
 {
     if (IsSystemColor(color))
         return;
-    DomSetBackground(Element(), color);
+    DomSetBackground(ElementOf(*this), color);
+}
+
+// The page always shows the window at its designed size.
+void TForm::KeepDesignSizeAsMinimum()
+{
 }
 
 void TForm::Close()
 {
-    DomSetVisible(Element(), 0);
-}
-
-TControl* TForm::FindControl(const std::string& name) const
-{
-    for (const auto& control : controls_)
-        if (control->Name() == name)
-            return control.get();
-    return nullptr;
-}
-
-void TForm::InsertControl(std::unique_ptr<TControl> control)
-{
-    controls_.push_back(std::move(control));
+    DomSetVisible(ElementOf(*this), 0);
 }
 
 void TForm::SetTabChain(const std::vector<TWinControl*>& chain)
 {
     std::vector<int> elements;
     for (const TWinControl* control : chain)
-        elements.push_back(control->Element());
+        elements.push_back(ElementOf(*control));
     DomSetTabChain(elements.data(), static_cast<int>(elements.size()));
-}
-
-void TForm::DoCreate()
-{
-    Application->DispatchEvent([this] {
-        if (OnCreate)
-            OnCreate(this);
-    });
-}
-
-void TForm::FocusFirst()
-{
-    DomFocusFirst(Element());
 }

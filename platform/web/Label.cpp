@@ -2,16 +2,22 @@
 
 #include "Dom.h"
 #include "Form.h"
+#include "PageAccess.h"
 
-TLabel::TLabel(TForm& owner) : TControl(DomCreate(DomLabel, owner.Element()), &owner)
+// The page keeps nothing of a label beside its control's part.
+struct TLabel::Impl {};
+
+TLabel::TLabel(TForm& owner) : TControl(PartFor(DomLabel, &owner)), impl_(std::make_unique<Impl>())
 {
     SetAutoSize(true);
 }
 
+TLabel::~TLabel() = default;
+
 void TLabel::SetCaption(const std::string& caption)
 {
     caption_ = caption;
-    DomSetText(Element(), caption.c_str());
+    DomSetText(ElementOf(*this), caption.c_str());
 }
 
 void TLabel::SetAutoSize(bool autoSize)
@@ -26,24 +32,24 @@ void TLabel::SetBounds(int left, int top, int width, int height)
     // An autosized label's element has no size of its own: the page sizes it
     // to its text.
     if (autoSize_)
-        DomSetBounds(Element(), Left(), Top(), -1, -1);
+        DomSetBounds(ElementOf(*this), Left(), Top(), -1, -1);
 }
 
 int TLabel::Width() const
 {
-    return autoSize_ ? DomNaturalWidth(Element()) : TControl::Width();
+    return autoSize_ ? DomNaturalWidth(ElementOf(*this)) : TControl::Width();
 }
 
 int TLabel::Height() const
 {
-    return autoSize_ ? DomNaturalHeight(Element()) : TControl::Height();
+    return autoSize_ ? DomNaturalHeight(ElementOf(*this)) : TControl::Height();
 }
 
 void TLabel::SetFocusControl(TWinControl* control)
 {
     if (focusControl_ != nullptr)
-        focusControl_->SetNamingLabel(nullptr);
+        SetNamingLabel(*focusControl_, nullptr);
     focusControl_ = control;
     if (control != nullptr)
-        control->SetNamingLabel(this);
+        SetNamingLabel(*control, this);
 }

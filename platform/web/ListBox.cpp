@@ -2,28 +2,22 @@
 
 #include "Dom.h"
 #include "Form.h"
+#include "PageAccess.h"
 
 int TStrings::Add(const std::string& line)
 {
     lines_.push_back(line);
-    DomListAdd(element_, line.c_str());
+    DomListAdd(ElementOf(owner_), line.c_str());
     return Count() - 1;
-}
-
-std::string TStrings::Strings(int index) const
-{
-    if (index < 0 || index >= Count())
-        return std::string();
-    return lines_[static_cast<std::size_t>(index)];
 }
 
 void TStrings::Clear()
 {
     lines_.clear();
-    DomListClear(element_);
+    DomListClear(ElementOf(owner_));
 }
 
-TListBox::TListBox(TForm& owner) : TWinControl(DomCreate(DomListBox, owner.Element()), &owner), items_(Element())
+TListBox::TListBox(TForm& owner) : TWinControl(PartFor(DomListBox, &owner))
 {
     SetItemHeight(itemHeight_);
 }
@@ -31,10 +25,10 @@ TListBox::TListBox(TForm& owner) : TWinControl(DomCreate(DomListBox, owner.Eleme
 void TListBox::SetItemHeight(int height)
 {
     itemHeight_ = height;
-    DomListSetItemHeight(Element(), height);
+    DomListSetItemHeight(ElementOf(*this), height);
 }
 
 void TListBox::KeepInStep(TListBox& a, TListBox& b)
 {
-    DomKeepInStep(a.Element(), b.Element());
+    DomKeepInStep(ElementOf(a), ElementOf(b));
 }

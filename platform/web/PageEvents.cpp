@@ -2,7 +2,7 @@
 // controls.js; each runs one event to its end, after which the pictures it
 // changed are on the page.
 #include "Button.h"
-#include "Events.h"
+#include "PageAccess.h"
 #include "PaintBox.h"
 
 extern "C" {
@@ -10,9 +10,9 @@ extern "C" {
 // A click on a button, with the mouse or a tap, or Space or Return on it.
 void WebClicked(int element)
 {
-    if (auto* button = dynamic_cast<TButton*>(TControl::FromElement(element)))
-        button->Click();
-    TPaintBox::ShowChanges();
+    if (auto* button = dynamic_cast<TButton*>(ControlOfElement(element)))
+        RunOnClick(*button);
+    ShowChangedPictures();
 }
 
 // A mouse button released after a press on a paint box, at (x, y) pixels
@@ -20,7 +20,7 @@ void WebClicked(int element)
 // 4 forward; shift: the TShiftKey bits held.
 void WebMouseUp(int element, int button, unsigned shift, int x, int y)
 {
-    auto* box = dynamic_cast<TPaintBox*>(TControl::FromElement(element));
+    auto* box = dynamic_cast<TPaintBox*>(ControlOfElement(element));
     if (box == nullptr)
         return;
     TMouseButton pressed = mbExtra2;
@@ -31,7 +31,7 @@ void WebMouseUp(int element, int button, unsigned shift, int x, int y)
     case 3: pressed = mbExtra1; break;
     default: break;
     }
-    box->MouseUp(pressed, TShiftState{shift}, x, y);
-    TPaintBox::ShowChanges();
+    RunOnMouseUp(*box, pressed, TShiftState{shift}, x, y);
+    ShowChangedPictures();
 }
 }

@@ -6,7 +6,7 @@
 #include <QTest>
 #include <algorithm>
 
-#include "QtAccess.h"
+#include "qt/QtAccess.h"
 #include "RandomUse.h"
 #include "TraceText.h"
 

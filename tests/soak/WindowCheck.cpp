@@ -6,7 +6,7 @@
 
 #include "Convert.h"
 #include "Plotting.h"
-#include "QtAccess.h"
+#include "qt/QtAccess.h"
 #include "RandomUse.h"
 #include "PlainSweep.h"
 #include "SweepOracle.h"

@@ -10,7 +10,7 @@
 #include "Application.h"
 #include "FormLoader.h"
 #include "Plotting.h"
-#include "QtAccess.h"
+#include "qt/QtAccess.h"
 #include "SweepOracle.h"
 
 void WindowTest::SetUp()

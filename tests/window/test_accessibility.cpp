@@ -6,7 +6,7 @@
 #include <QTest>
 #include <map>
 
-#include "QtAccess.h"
+#include "qt/QtAccess.h"
 #include "WindowFixture.h"
 
 namespace {

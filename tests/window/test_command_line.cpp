@@ -12,7 +12,7 @@
 
 #include "Application.h"
 #include "FloatEnv.h"
-#include "QtAccess.h"
+#include "qt/QtAccess.h"
 #include "Unit1.h"
 
 TEST(CommandLine, QtsOwnOptionsAreIgnored)

@@ -8,7 +8,7 @@
 #include "Application.h"
 #include "Convert.h"
 #include "Curves.h"
-#include "QtAccess.h"
+#include "qt/QtAccess.h"
 #include "ModalWatch.h"
 #include "WindowFixture.h"
 

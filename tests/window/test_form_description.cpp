@@ -6,7 +6,7 @@
 #include <string>
 
 #include "FormLoader.h"
-#include "QtAccess.h"
+#include "qt/QtAccess.h"
 #include "WindowFixture.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include <QStyleOptionFrame>
 #include <QTest>
 
-#include "QtAccess.h"
-#include "ReadableText.h"
+#include "qt/QtAccess.h"
+#include "qt/ReadableText.h"
 #include "WindowFixture.h"
 
 namespace {

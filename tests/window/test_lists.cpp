@@ -5,7 +5,7 @@
 #include <QTest>
 #include <QWheelEvent>
 
-#include "QtAccess.h"
+#include "qt/QtAccess.h"
 #include "WindowFixture.h"
 
 namespace {

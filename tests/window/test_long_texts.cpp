@@ -9,7 +9,7 @@
 #include "Application.h"
 #include "ErrorText.h"
 #include "ModalWatch.h"
-#include "QtAccess.h"
+#include "qt/QtAccess.h"
 #include "WindowFixture.h"
 
 // Beyond Qt's default limit of 32767 characters the cut text would be

@@ -4,7 +4,7 @@
 #include <QWidget>
 
 #include "Plotting.h"
-#include "QtAccess.h"
+#include "qt/QtAccess.h"
 #include "WindowFixture.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include "Convert.h"
 #include "Mapping.h"
-#include "QtAccess.h"
+#include "qt/QtAccess.h"
 #include "WindowFixture.h"
 
 namespace {

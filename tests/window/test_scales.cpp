@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <functional>
 
-#include "QtAccess.h"
+#include "qt/QtAccess.h"
 #include "WindowFixture.h"
 
 namespace {

@@ -3,105 +3,103 @@
 #include <QFont>
 #include <QPalette>
 #include <QWidget>
+#include <utility>
 
 #include "QtAccess.h"
 
-QWidget* WidgetOf(const TControl& control)
-{
-    return control.widget_;
-}
-
-TControl::TControl(QWidget* widget) : widget_(widget)
+TControl::TControl(std::unique_ptr<Impl> impl) : impl_(std::move(impl))
 {
 }
 
-TControl::~TControl()
+TControl::~TControl() = default;
+
+void TControl::SetName(const std::string& name)
 {
-    delete widget_;
+    name_ = name;
 }
 
 int TControl::Left() const
 {
-    return widget_->x();
+    return impl_->widget->x();
 }
 
 int TControl::Top() const
 {
-    return widget_->y();
+    return impl_->widget->y();
 }
 
 int TControl::Width() const
 {
-    return widget_->width();
+    return impl_->widget->width();
 }
 
 int TControl::Height() const
 {
-    return widget_->height();
+    return impl_->widget->height();
 }
 
 void TControl::SetBounds(int left, int top, int width, int height)
 {
-    widget_->setGeometry(left, top, width, height);
+    impl_->widget->setGeometry(left, top, width, height);
 }
 
 void TControl::SetEnabled(bool enabled)
 {
     enabled_ = enabled;
-    widget_->setEnabled(enabled);
+    impl_->widget->setEnabled(enabled);
 }
 
 bool TControl::Visible() const
 {
-    return widget_->isVisible();
+    return impl_->widget->isVisible();
 }
 
 void TControl::Show()
 {
-    widget_->show();
+    impl_->widget->show();
 }
 
 std::string TControl::FontName() const
 {
-    return widget_->font().family().toStdString();
+    return impl_->widget->font().family().toStdString();
 }
 
 int TControl::FontHeight() const
 {
-    return -widget_->font().pixelSize();
+    return -impl_->widget->font().pixelSize();
 }
 
 void TControl::SetFontName(const std::string& name)
 {
-    QFont font = widget_->font();
+    QFont font = impl_->widget->font();
     font.setFamily(QString::fromStdString(name));
-    widget_->setFont(font);
+    impl_->widget->setFont(font);
 }
 
 void TControl::SetFontHeight(int height)
 {
-    QFont font = widget_->font();
+    QFont font = impl_->widget->font();
     font.setPixelSize(height < 0 ? -height : height);
-    widget_->setFont(font);
+    impl_->widget->setFont(font);
 }
 
 void TControl::SetFontColor(TColor color)
 {
     if (IsSystemColor(color))
         return;
-    QPalette palette = widget_->palette();
+    QPalette palette = impl_->widget->palette();
     const QColor qt = QtColor(color);
     for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         palette.setColor(role, qt);
-    widget_->setPalette(palette);
+    impl_->widget->setPalette(palette);
 }
 
 std::string TControl::AccessibleName() const
 {
-    return widget_->accessibleName().toStdString();
+    return impl_->widget->accessibleName().toStdString();
 }
 
 void TControl::SetAccessibleName(const std::string& name)
 {
-    widget_->setAccessibleName(QString::fromStdString(name));
+    impl_->widget->setAccessibleName(QString::fromStdString(name));
 }

@@ -3,12 +3,10 @@
 #include <QApplication>
 #include <QPalette>
 #include <QWidget>
-#include <utility>
 
-#include "Application.h"
 #include "QtAccess.h"
 
-TForm::TForm() : TWinControl(new QWidget(nullptr))
+TForm::TForm() : TWinControl(PartFor(new QWidget(nullptr)))
 {
     // The control with the focus is marked from the start, not only once
     // Tab has been pressed: the first keystroke goes somewhere visible. Qt
@@ -21,13 +19,6 @@ TForm::TForm() : TWinControl(new QWidget(nullptr))
             if (now != nullptr && now->window() == window)
                 window->setAttribute(Qt::WA_KeyboardFocusChange);
         });
-}
-
-TForm::~TForm()
-{
-    // The controls' widgets are children of the window's: they go first,
-    // each with its own control.
-    controls_.clear();
 }
 
 int TForm::Width() const
@@ -59,13 +50,9 @@ int TForm::ClientHeight() const
     return WidgetOf(*this)->height();
 }
 
-std::string TForm::Caption() const
-{
-    return WidgetOf(*this)->windowTitle().toStdString();
-}
-
 void TForm::SetCaption(const std::string& caption)
 {
+    caption_ = caption;
     WidgetOf(*this)->setWindowTitle(QString::fromStdString(caption));
 }
 
@@ -90,29 +77,8 @@ void TForm::Close()
     WidgetOf(*this)->close();
 }
 
-TControl* TForm::FindControl(const std::string& name) const
-{
-    for (const auto& control : controls_)
-        if (control->Name() == name)
-            return control.get();
-    return nullptr;
-}
-
-void TForm::InsertControl(std::unique_ptr<TControl> control)
-{
-    controls_.push_back(std::move(control));
-}
-
 void TForm::SetTabChain(const std::vector<TWinControl*>& chain)
 {
     for (std::size_t i = 1; i < chain.size(); ++i)
         QWidget::setTabOrder(WidgetOf(*chain[i - 1]), WidgetOf(*chain[i]));
-}
-
-void TForm::DoCreate()
-{
-    Application->DispatchEvent([this] {
-        if (OnCreate)
-            OnCreate(this);
-    });
 }

@@ -9,7 +9,7 @@
 #include <cmath>
 #include <unordered_map>
 
-#include "Application.h"
+#include "ControlEvents.h"
 #include "Form.h"
 #include "PixelMarks.h"
 #include "QtAccess.h"
@@ -113,7 +113,7 @@ protected:
         if (shownBefore_)
             return;
         shownBefore_ = true;
-        owner_->Paint();
+        RunOnPaint(*owner_);
     }
 
     // The press stays here, not passed on to the window. The release that
@@ -126,7 +126,7 @@ protected:
     {
         event->accept();
         const QPointF at = event->position();
-        owner_->MouseUp(ButtonOf(event->button()), ShiftOf(event->modifiers(), event->buttons()),
+        RunOnMouseUp(*owner_, ButtonOf(event->button()), ShiftOf(event->modifiers(), event->buttons()),
                         static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y())));
     }
 
@@ -178,49 +178,26 @@ QAccessibleInterface* AccessiblePlot(const QString&, QObject* object)
 }
 }  // namespace
 
-TPaintBox::TPaintBox(TForm& owner) : TPaintBox(new PaintBoxWidget(WidgetOf(owner)))
+struct TPaintBox::Impl {
+    PaintBoxWidget* box;
+};
+
+TPaintBox::TPaintBox(TForm& owner) : TControl(PartFor(new PaintBoxWidget(WidgetOf(owner))))
 {
+    auto* widget = static_cast<PaintBoxWidget*>(WidgetOf(*this));
+    canvas_ = std::make_unique<TCanvas>(
+        widget->width(), widget->height(), [widget] { widget->CanvasChanged(); },
+        [widget] { widget->CanvasDescribed(); });
+    impl_ = std::make_unique<Impl>(Impl{widget});
+    widget->Attach(this);
     static const bool factoryInstalled = (QAccessible::installFactory(AccessiblePlot), true);
     static_cast<void>(factoryInstalled);
 }
 
-TPaintBox::TPaintBox(PaintBoxWidget* widget)
-    : TControl(widget), box_(widget),
-      canvas_(std::make_unique<TCanvas>(
-          widget->width(), widget->height(), [widget] { widget->CanvasChanged(); },
-          [widget] { widget->CanvasDescribed(); }))
-{
-    widget->Attach(this);
-}
-
 TPaintBox::~TPaintBox() = default;
-
-void TPaintBox::SetBounds(int left, int top, int width, int height)
-{
-    const bool resized = width != Width() || height != Height();
-    TControl::SetBounds(left, top, width, height);
-    if (resized)
-        canvas_->Resize(Width(), Height());
-}
 
 void TPaintBox::Refresh()
 {
-    Paint();
-    box_->repaint();
-}
-
-void TPaintBox::Paint()
-{
-    Application->DispatchEvent([this] {
-        if (OnPaint)
-            OnPaint(this);
-    });
-}
-
-void TPaintBox::MouseUp(TMouseButton button, TShiftState shift, int x, int y)
-{
-    Application->DispatchEvent([&] {
-        if (OnMouseUp)
-            OnMouseUp(this, button, shift, x, y);
-    });
+    RunOnPaint(*this);
+    impl_->box->repaint();
 }

@@ -1,9 +1,7 @@
 // The dispatcher every event handler runs through and the error report it
 // ends in: the same on every platform, each of which shows the error box in
 // its own way (TApplication::ShowErrorBox).
-//
-// The platform's Application.h, from the include path (see FormLoader.h).
-#include <Application.h>
+#include "Application.h"
 
 #include <utility>
 

@@ -3,7 +3,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
-#include "Application.h"
+#include "ControlEvents.h"
 #include "Form.h"
 #include "QtAccess.h"
 
@@ -29,26 +29,14 @@ protected:
     }
 };
 
-TButton::TButton(TForm& owner) : TButton(new ButtonWidget(WidgetOf(owner)))
+TButton::TButton(TForm& owner) : TWinControl(PartFor(new ButtonWidget(WidgetOf(owner))))
 {
-}
-
-TButton::TButton(ButtonWidget* widget) : TWinControl(widget), button_(widget)
-{
-    QObject::connect(widget, &QPushButton::clicked, widget, [this] {
-        Application->DispatchEvent([this] {
-            if (OnClick)
-                OnClick(this);
-        });
-    });
-}
-
-std::string TButton::Caption() const
-{
-    return button_->text().toStdString();
+    auto* widget = static_cast<ButtonWidget*>(WidgetOf(*this));
+    QObject::connect(widget, &QPushButton::clicked, widget, [this] { RunOnClick(*this); });
 }
 
 void TButton::SetCaption(const std::string& caption)
 {
-    button_->setText(QString::fromStdString(caption));
+    caption_ = caption;
+    static_cast<QPushButton*>(WidgetOf(*this))->setText(QString::fromStdString(caption));
 }

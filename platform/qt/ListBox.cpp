@@ -7,12 +7,18 @@
 #include "Form.h"
 #include "QtAccess.h"
 
+namespace {
+QListWidget* ListOf(const TListBox& box)
+{
+    return static_cast<QListWidget*>(WidgetOf(box));
+}
+
 // Gives every line the list box's item height.
 class ListBoxRows final : public QStyledItemDelegate {
 public:
-    explicit ListBoxRows(QObject* parent) : QStyledItemDelegate(parent) {}
+    ListBoxRows(QObject* parent, int height) : QStyledItemDelegate(parent), height(height) {}
 
-    int height = 13;
+    int height;
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
@@ -21,41 +27,30 @@ public:
         return size;
     }
 };
+}  // namespace
 
 int TStrings::Add(const std::string& line)
 {
+    QListWidget* list = ListOf(owner_);
     auto* item = new QListWidgetItem(QString::fromStdString(line));
     // A line wider than the list is cut short on the screen; its tooltip
     // shows it whole.
     item->setToolTip(item->text());
-    list_->addItem(item);
-    return list_->count() - 1;
-}
-
-int TStrings::Count() const
-{
-    return list_->count();
-}
-
-std::string TStrings::Strings(int index) const
-{
-    const QListWidgetItem* item = list_->item(index);
-    return item == nullptr ? std::string() : item->text().toStdString();
+    list->addItem(item);
+    lines_.push_back(line);
+    return Count() - 1;
 }
 
 void TStrings::Clear()
 {
-    list_->clear();
+    ListOf(owner_)->clear();
+    lines_.clear();
 }
 
-TListBox::TListBox(TForm& owner) : TListBox(new QListWidget(WidgetOf(owner)))
+TListBox::TListBox(TForm& owner) : TWinControl(PartFor(new QListWidget(WidgetOf(owner))))
 {
-}
-
-TListBox::TListBox(QListWidget* widget)
-    : TWinControl(widget), list_(widget), rows_(new ListBoxRows(widget)), items_(widget)
-{
-    widget->setItemDelegate(rows_);
+    QListWidget* widget = ListOf(*this);
+    widget->setItemDelegate(new ListBoxRows(widget, ItemHeight()));
     widget->setUniformItemSizes(true);
     // One value a line, as designed: a horizontal scroll bar would take the
     // room of more than one line from a list only a few lines high.
@@ -63,17 +58,12 @@ TListBox::TListBox(QListWidget* widget)
     widget->setTextElideMode(Qt::ElideRight);
 }
 
-TListBox::~TListBox() = default;
-
-int TListBox::ItemHeight() const
-{
-    return rows_->height;
-}
-
 void TListBox::SetItemHeight(int height)
 {
-    rows_->height = height;
-    list_->doItemsLayout();
+    itemHeight_ = height;
+    QListWidget* list = ListOf(*this);
+    static_cast<ListBoxRows*>(list->itemDelegate())->height = height;
+    list->doItemsLayout();
 }
 
 namespace {
@@ -91,6 +81,6 @@ void Follow(QListWidget* leader, QListWidget* follower)
 void TListBox::KeepInStep(TListBox& a, TListBox& b)
 {
     // Each follows the other; a value it already has sends no signal back.
-    Follow(a.list_, b.list_);
-    Follow(b.list_, a.list_);
+    Follow(ListOf(a), ListOf(b));
+    Follow(ListOf(b), ListOf(a));
 }

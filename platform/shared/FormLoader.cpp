@@ -4,12 +4,11 @@
 #include <set>
 #include <utility>
 
-// The platform's controls, from the include path (see FormLoader.h).
-#include <Button.h>
-#include <Edit.h>
-#include <Label.h>
-#include <ListBox.h>
-#include <PaintBox.h>
+#include "Button.h"
+#include "Edit.h"
+#include "Label.h"
+#include "ListBox.h"
+#include "PaintBox.h"
 
 namespace {
 

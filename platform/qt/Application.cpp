@@ -19,7 +19,16 @@ TApplication TheApplication;
 
 TApplication* const Application = &TheApplication;
 
-TApplication::TApplication() = default;
+struct TApplication::Impl {
+    // What Qt is given for the command line: the program's name alone.
+    int qtArgc = 0;
+    char* qtArgv[2] = {nullptr, nullptr};
+    std::unique_ptr<QApplication> qt;
+};
+
+TApplication::TApplication() : impl_(std::make_unique<Impl>())
+{
+}
 
 TApplication::~TApplication()
 {
@@ -28,12 +37,12 @@ TApplication::~TApplication()
 
 void TApplication::Initialize(int& argc, char** argv)
 {
-    if (qt_)
+    if (impl_->qt)
         return;
     static char unnamed[] = "interpolazione";
-    qtArgv_[0] = argc > 0 && argv[0] != nullptr ? argv[0] : unnamed;
-    qtArgc_ = 1;
-    qt_ = std::make_unique<QApplication>(qtArgc_, qtArgv_);
+    impl_->qtArgv[0] = argc > 0 && argv[0] != nullptr ? argv[0] : unnamed;
+    impl_->qtArgc = 1;
+    impl_->qt = std::make_unique<QApplication>(impl_->qtArgc, impl_->qtArgv);
     // The controls are placed to the pixel; Fusion is on every system and
     // its buttons and fields hold the design's captions in the design's
     // sizes, which wider styles need not.
@@ -81,7 +90,7 @@ void TApplication::Run()
 void TApplication::Shutdown()
 {
     forms_.clear();
-    qt_.reset();
+    impl_->qt.reset();
 }
 
 std::string TApplication::Title() const
@@ -89,14 +98,9 @@ std::string TApplication::Title() const
     return QCoreApplication::applicationName().toStdString();
 }
 
-void TApplication::AddForm(std::unique_ptr<TForm> form)
-{
-    forms_.push_back(std::move(form));
-}
-
 void TApplication::ShowErrorBox(const std::string& text)
 {
-    if (!qt_)
+    if (!impl_->qt)
         return;
     if (QApplication::windowIcon().isNull())
         SetProgramIcon();  // a box before the main window's first frame
