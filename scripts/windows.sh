@@ -31,9 +31,9 @@ if [ "${1:-}" = run ]; then
     { echo "no 32-bit Wine in $wine32_root: scripts/windows.sh build makes it" >&2; exit 2; }
   export WINEPREFIX=${WINEPREFIX:-$top/build/wine-prefix}
   export WINEDEBUG=${WINEDEBUG:--all}
-  # The 32-bit Wine unpacked by scripts/wine32-root.sh: its loader (named
-  # through the 64-bit one's link beside it), its DLLs and its libraries.
-  export WINELOADER=$wine32_root/usr/lib/wine/wine64
+  # The 32-bit Wine unpacked by scripts/wine32-root.sh: its DLLs and its
+  # libraries, and its loader for a 32-bit program (the 64-bit loader would
+  # run it in Wine's experimental WoW64 mode, which has no window system).
   export WINEDLLPATH=$wine32_root/usr/lib/i386-linux-gnu/wine
   export LD_LIBRARY_PATH=$wine32_root/usr/lib/i386-linux-gnu:$wine32_root/lib/i386-linux-gnu${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}
   # One prefix is made once, however many tests start at the same moment;
@@ -46,7 +46,15 @@ if [ "${1:-}" = run ]; then
       wineserver -w
     fi
   ) 9>"$WINEPREFIX.lock"
-  exec /usr/lib/wine/wine64 "$@"
+  loader=/usr/lib/wine/wine64
+  if [ -f "$1" ]; then
+    # The PE header's machine field: 0x14c is 32-bit x86.
+    pe=$(od -An -tu4 -j60 -N4 "$1" | tr -d ' ')
+    if [ -n "$pe" ] && [ "$(od -An -tx2 -j$((pe + 4)) -N2 "$1" | tr -d ' ')" = 014c ]; then
+      loader=$wine32_root/usr/lib/wine/wine
+    fi
+  fi
+  exec "$loader" "$@"
 fi
 
 case "${1:-test}" in

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Makes build/wine32-root/root: Debian 12's 32-bit Wine (wine32 from the
 # i386 architecture) and the i386 libraries it needs, unpacked with dpkg -x,
-# for scripts/windows.sh to run the 32-bit programs with (the 64-bit Wine,
-# installed through scripts/deps.sh, starts this one's loader for them).
+# for scripts/windows.sh to run the 32-bit programs with, beside the 64-bit
+# Wine that scripts/deps.sh installs.
 #
 # Why not installed: wine32:i386 shares its libraries' versions with the
 # machine's amd64 ones (Multi-Arch: same), so apt would upgrade dozens of the
@@ -24,12 +24,12 @@ manifest=$top/unpacked.txt
 ls "$top/apt/archives"/*.deb | grep -v '/libc6_' | sort >"$top/wanted.txt"
 if ! cmp -s "$top/wanted.txt" "$manifest"; then
   rm -rf "$root"
-  mkdir -p "$root/usr/lib/wine"
+  mkdir -p "$root"
   while read -r deb; do
     dpkg-deb -x "$deb" "$root"
   done <"$top/wanted.txt"
-  # The 64-bit loader beside the 32-bit one: Wine finds the loader of the
-  # other width by the name WINELOADER gives, with or without "64".
+  # The 64-bit loader beside the 32-bit one, where the 32-bit one looks for
+  # it to start the prefix's 64-bit programs (wineboot, explorer).
   ln -sfn /usr/lib/wine/wine64 "$root/usr/lib/wine/wine64"
   mv "$top/wanted.txt" "$manifest"
 fi

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <stdexcept>
+#include <string>
 #include <tuple>
 #include <utility>
 
@@ -26,7 +27,8 @@ std::unique_ptr<TControl::Impl> PartFor(const wchar_t* windowClass, DWORD style,
     HWND hwnd = CreateWindowExW(extendedStyle, windowClass, L"", style, 0, 0, 0, 0, parent, nullptr, Instance(),
                                 nullptr);
     if (hwnd == nullptr)
-        throw std::runtime_error("the window system made no window of class " + Narrow(windowClass));
+        throw std::runtime_error("the window system made no window of class " + Narrow(windowClass) + " (error " +
+                                 std::to_string(GetLastError()) + ")");
     return std::make_unique<TControl::Impl>(hwnd);
 }
 
@@ -141,26 +143,30 @@ HFONT FontFor(const TControl& control)
     return FontObject(name, height, DpiOf(own.hwnd));
 }
 
+namespace {
+BOOL CALLBACK ApplyFont(HWND child, LPARAM)
+{
+    TControl* control = ControlOf(child);
+    if (control == nullptr)
+        return TRUE;
+    SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(*control)), TRUE);
+    if (auto* label = dynamic_cast<TLabel*>(control))  // its text's size changed
+        label->SetBounds(label->Left(), label->Top(), label->Width(), label->Height());
+    if (auto* list = dynamic_cast<TListBox*>(control))  // a new font sets the lines' height anew
+        list->SetItemHeight(list->ItemHeight());
+    return TRUE;
+}
+}  // namespace
+
 void ApplyFonts(TControl& control)
 {
     HWND hwnd = HwndOf(control);
-    SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(control)), TRUE);
-    if (GetParent(hwnd) != nullptr)
+    if (GetParent(hwnd) != nullptr) {
+        ApplyFont(hwnd, 0);
         return;
-    EnumChildWindows(
-        hwnd,
-        [](HWND child, LPARAM) -> BOOL {
-            TControl* control = ControlOf(child);
-            if (control == nullptr)
-                return TRUE;
-            SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(*control)), TRUE);
-            if (auto* label = dynamic_cast<TLabel*>(control))  // its text's size changed
-                label->SetBounds(label->Left(), label->Top(), label->Width(), label->Height());
-            if (auto* list = dynamic_cast<TListBox*>(control))  // a new font sets the lines' height anew
-                list->SetItemHeight(list->ItemHeight());
-            return TRUE;
-        },
-        0);
+    }
+    SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(control)), TRUE);
+    EnumChildWindows(hwnd, ApplyFont, 0);
 }
 
 TControl::TControl(std::unique_ptr<Impl> impl) : impl_(std::move(impl))

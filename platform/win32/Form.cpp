@@ -8,18 +8,18 @@
 namespace {
 // Every control on the window laid out again and given its font, at the
 // scale of the screen the window is on now.
+BOOL CALLBACK PlaceAgain(HWND child, LPARAM)
+{
+    if (TControl* control = ControlOf(child))
+        control->SetBounds(control->Left(), control->Top(), control->Width(), control->Height());
+    return TRUE;
+}
+
 void LayOutAgain(HWND window)
 {
     if (TControl* form = ControlOf(window))
         ApplyFonts(*form);
-    EnumChildWindows(
-        window,
-        [](HWND child, LPARAM) -> BOOL {
-            if (TControl* control = ControlOf(child))
-                control->SetBounds(control->Left(), control->Top(), control->Width(), control->Height());
-            return TRUE;
-        },
-        0);
+    EnumChildWindows(window, PlaceAgain, 0);
 }
 
 LRESULT CALLBACK FormProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
