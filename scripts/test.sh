@@ -4,8 +4,8 @@
 # place of the x87 unit, and again under AddressSanitizer and
 # UndefinedBehaviorSanitizer, then the page of the browser's build in headless
 # Chromium and the browser's arithmetic against the x87 unit, then the arm64
-# build under qemu, compared with the optimised build, then each fuzz target
-# briefly.
+# build under qemu, compared with the optimised build, then both Windows
+# builds under Wine, then each fuzz target briefly.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh test
@@ -24,4 +24,7 @@ scripts/arith-wasm.sh build/release/tests/arith/outcome_digest
 # The arm64 build under qemu, its arithmetic and replays compared with the
 # optimised build's.
 scripts/arm64.sh
+# Both Windows builds under Wine, their arithmetic compared with the
+# optimised build's, and the installer installed and uninstalled.
+scripts/windows.sh
 scripts/fuzz.sh 10

@@ -7,10 +7,6 @@
 #                                 suites under Wine and compares what they
 #                                 compute with the Linux build's (build/release)
 #   scripts/windows.sh build      only the builds
-#   scripts/windows.sh bench      the sweep's benchmark of the Linux build and
-#                                 of both Windows builds under Wine, one after
-#                                 the other on one core (CORE, default 7), and
-#                                 their ratios per scenario
 #   scripts/windows.sh run PROGRAM ARGS...
 #                                 one Windows program of either build, e.g.
 #     scripts/windows.sh run build/win32/tests/arith/outcome_digest.exe --operations 1e5
@@ -58,8 +54,8 @@ if [ "${1:-}" = run ]; then
 fi
 
 case "${1:-test}" in
-  build | test | bench) mode=${1:-test} ;;
-  *) echo "usage: scripts/windows.sh [build | test | bench | run PROGRAM [ARGS...]]" >&2; exit 2 ;;
+  build | test) mode=${1:-test} ;;
+  *) echo "usage: scripts/windows.sh [build | test | run PROGRAM [ARGS...]]" >&2; exit 2 ;;
 esac
 
 cd "$top"
@@ -71,3 +67,37 @@ for preset in win64 win32; do
   cmake --build --preset "$preset" -j "$jobs"
 done
 [ "$mode" = build ] && exit 0
+
+# Every test of both builds under Wine: the core, model and plot suites, the
+# sweep against exact arithmetic, the decimal separator of Windows' regional
+# options, and the real program on Xvfb driven with xdotool.
+for preset in win64 win32; do
+  echo "=== $preset: the suite under Wine ==="
+  ctest --preset "$preset" -j "$jobs"
+done
+
+# The Linux programs of the same sources: built, or brought up to date.
+[ -f build/release/CMakeCache.txt ] || cmake --preset release
+cmake --build --preset release -j "$jobs" --target outcome_digest
+
+echo "=== Windows: the arithmetic's outcomes against the Linux build's ==="
+# A million random operations of each kind, the same operands everywhere:
+# the software Extended's digests and the x87 unit's (32-bit x86 has it too,
+# and there the software one goes through the portable 128-bit integer).
+digests=build/windows-digests
+mkdir -p "$digests"
+build/release/tests/arith/outcome_digest --operations 1000000 >"$digests/linux.txt"
+for preset in win64 win32; do
+  scripts/windows.sh run "build/$preset/tests/arith/outcome_digest.exe" --operations 1000000 |
+    tr -d '\r' >"$digests/$preset.txt"
+  if ! diff "$digests/linux.txt" "$digests/$preset.txt" || [ ! -s "$digests/$preset.txt" ]; then
+    echo "the $preset build gives other outcomes (left: Linux, right: $preset)" >&2
+    exit 1
+  fi
+done
+echo "the same outcomes on Linux, win64 and win32"
+
+echo "=== Windows: the installer and the portable archives ==="
+scripts/windows-package.sh
+version=$(sed -n 's/^project(interpolazione VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+tests/windows/install_test.sh "build/windows-package/interpolazione-$version-setup.exe" build/windows-install
