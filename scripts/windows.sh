@@ -78,7 +78,7 @@ done
 
 # The Linux programs of the same sources: built, or brought up to date.
 [ -f build/release/CMakeCache.txt ] || cmake --preset release
-cmake --build --preset release -j "$jobs" --target outcome_digest
+cmake --build --preset release -j "$jobs" --target outcome_digest interpolazione-replay
 
 echo "=== Windows: the arithmetic's outcomes against the Linux build's ==="
 # A million random operations of each kind, the same operands everywhere:
@@ -96,6 +96,38 @@ for preset in win64 win32; do
   fi
 done
 echo "the same outcomes on Linux, win64 and win32"
+
+# The Windows programs need a display under Wine, even with their window
+# never shown: one of their own.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>build/windows-display 2>/dev/null &
+xvfb=$!
+trap 'kill "$xvfb" 2>/dev/null || true' EXIT
+for _ in $(seq 100); do [ -s build/windows-display ] && break; sleep 0.1; done
+export DISPLAY=:$(tr -d '\n' <build/windows-display)
+
+echo "=== Windows: the replay scripts against the Linux build ==="
+linux_replay=build/release/tools/interpolazione-replay
+mkdir -p build/windows-replays/runtime
+chmod 700 build/windows-replays/runtime
+export XDG_RUNTIME_DIR=$top/build/windows-replays/runtime  # Qt's, quiet
+for preset in win64 win32; do
+  tests/arm64/compare_replays.sh "build/windows-replays/$preset" "$linux_replay" \
+    "build/$preset/tools/interpolazione-replay.exe" "$top/scripts/windows.sh run" "$preset"
+  # The scripts with a bad line: the same refusal, word for word.
+  for script in tests/replay/scripts/*.replay; do
+    [ -f "${script%.replay}.err" ] || continue
+    linux_status=0 windows_status=0
+    QT_QPA_PLATFORM=offscreen "$linux_replay" "$script" >/dev/null 2>"build/windows-replays/linux.err" || linux_status=$?
+    scripts/windows.sh run "build/$preset/tools/interpolazione-replay.exe" "$script" >/dev/null \
+      2>"build/windows-replays/$preset.err" || windows_status=$?
+    if [ "$linux_status" -ne "$windows_status" ] ||
+      ! diff build/windows-replays/linux.err "build/windows-replays/$preset.err"; then
+      echo "FAIL $(basename "$script"): status $linux_status on Linux, $windows_status on $preset" >&2
+      exit 1
+    fi
+  done
+  echo "the scripts with a bad line: the same refusals on $preset"
+done
 
 echo "=== Windows: the installer and the portable archives ==="
 scripts/windows-package.sh

@@ -5,8 +5,11 @@
 #include <QFile>
 #include <QImage>
 #include <QMouseEvent>
+#include <QTimer>
 #include <algorithm>
+#include <cstdlib>
 
+#include "Application.h"
 #include "qt/QtAccess.h"
 
 namespace {
@@ -46,6 +49,23 @@ Control& Named(const TForm1& form, const std::string& name)
 
 }  // namespace
 
+void PrepareWindowSystem()
+{
+    // No screen is needed, unless the caller asks for one.
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+}
+
+void RunOnWindow(TForm1& form, const std::function<void()>& script)
+{
+    // The script runs once the window is up and its event loop is running;
+    // closing the window then ends the loop.
+    QTimer::singleShot(0, [&] {
+        script();
+        form.Close();
+    });
+    Application->Run();
+}
+
 void PerformAction(TForm1& form, const ReplayAction& action)
 {
     switch (action.kind) {
@@ -60,17 +80,6 @@ void PerformAction(TForm1& form, const ReplayAction& action)
         break;
     }
     QApplication::processEvents();
-}
-
-void WriteControls(const TForm1& form, std::ostream& out)
-{
-    for (const TEdit* edit : {form.Edit1, form.Edit2, form.Edit3, form.Edit4, form.Edit5, form.Edit6})
-        out << edit->Name() << '\t' << edit->Text() << '\n';
-    for (const TButton* button : {form.Button1, form.Button2, form.Button3, form.Button4})
-        out << button->Name() << '\t' << button->Caption() << '\n';
-    for (const TListBox* list : {form.ListBox1, form.ListBox2})
-        for (int i = 0; i < list->Items()->Count(); ++i)
-            out << list->Name() << '\t' << list->Items()->Strings(i) << '\n';
 }
 
 bool SavePicture(const TForm1& form, const std::string& path, std::string& reason)

@@ -1,11 +1,22 @@
 #pragma once
 // A script's actions done to the real window, as the user would do them, and
-// what the window shows afterwards.
+// what the window shows afterwards. Each window system has its own driver
+// (ReplayDriver.cpp for Qt, ReplayDriverWin32.cpp for Windows).
+#include <functional>
 #include <ostream>
 #include <string>
 
 #include "ReplayScript.h"
 #include "Unit1.h"
+
+// Before the application starts: no screen is to be needed (Qt's offscreen
+// platform; on Windows the window is never shown), and the output is written
+// as it is (no line ends translated).
+void PrepareWindowSystem();
+
+// Runs the script once the window is up, as a user's actions would be run,
+// then closes the window down; returns when it is done.
+void RunOnWindow(TForm1& form, const std::function<void()>& script);
 
 // A release or a click reaches its control as mouse events, through the same
 // dispatch as the user's, so the handlers run, and fail, as they would for

@@ -10,7 +10,6 @@
 // script that cannot be read or has a bad line (a text set into a field no
 // user can type into included), 1 if the script does not fit in memory, the
 // window cannot be built or the picture not written whole, 0 otherwise.
-#include <QTimer>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -96,6 +95,7 @@ int ReadScript(const std::string& path, std::vector<ReplayAction>& actions)
 
 int main(int argc, char* argv[])
 {
+    PrepareWindowSystem();
     Arguments arguments;
     if (!ReadArguments(argc, argv, arguments)) {
         std::cerr << "usage: " << ProgramName << " SCRIPT [--png FILE]\n";
@@ -105,8 +105,6 @@ int main(int argc, char* argv[])
     if (const int status = ReadScript(arguments.script, actions); status != 0)
         return status;
 
-    // No screen is needed, unless the caller asks for one.
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
     SetFloatEnvironment();
     InitDecimalSeparator();
     // Each error box's text, in its place among the actions.
@@ -128,9 +126,7 @@ int main(int argc, char* argv[])
     }
 
     int status = EXIT_SUCCESS;
-    // The script runs once the window is up and its event loop is running,
-    // as a user's actions would; closing the window then ends the program.
-    QTimer::singleShot(0, [&] {
+    RunOnWindow(*Form1, [&] {
         for (const ReplayAction& action : actions)
             PerformAction(*Form1, action);
         WriteControls(*Form1, std::cout);
@@ -140,8 +136,6 @@ int main(int argc, char* argv[])
             std::cerr << ProgramName << ": cannot write the picture to '" << arguments.png << "': " << reason << '\n';
             status = Failed;
         }
-        Form1->Close();
     });
-    Application->Run();
     return status;
 }
