@@ -7,6 +7,12 @@
 #                                 suites under Wine and compares what they
 #                                 compute with the Linux build's (build/release)
 #   scripts/windows.sh build      only the builds
+#   scripts/windows.sh bench [CORE]
+#                                 the sweep's benchmark of the Linux build and
+#                                 of both Windows builds under Wine, one after
+#                                 the other on one core (default 7): the fast
+#                                 sweep's time per scenario in each, and the
+#                                 ratios to Linux
 #   scripts/windows.sh run PROGRAM ARGS...
 #                                 one Windows program of either build, e.g.
 #     scripts/windows.sh run build/win32/tests/arith/outcome_digest.exe --operations 1e5
@@ -54,14 +60,47 @@ if [ "${1:-}" = run ]; then
 fi
 
 case "${1:-test}" in
-  build | test) mode=${1:-test} ;;
-  *) echo "usage: scripts/windows.sh [build | test | run PROGRAM [ARGS...]]" >&2; exit 2 ;;
+  build | test | bench) mode=${1:-test} ;;
+  *) echo "usage: scripts/windows.sh [build | test | bench [CORE] | run PROGRAM [ARGS...]]" >&2; exit 2 ;;
 esac
 
 cd "$top"
 if [ "$mode" = test ]; then scripts/deps.sh test; else scripts/deps.sh windows; fi
 scripts/wine32-root.sh
+scripts/benchmark-source.sh
 jobs=${JOBS:-$(nproc)}
+
+if [ "$mode" = bench ]; then
+  core=${2:-7}
+  out=build/windows-bench
+  mkdir -p "$out"
+  for preset in release win64 win32; do
+    cmake --preset "$preset" >/dev/null
+    cmake --build --preset "$preset" -j "$jobs" --target sweep_bench >/dev/null
+  done
+  echo "running the benchmarks on core $core" >&2
+  taskset -c "$core" build/release/bench/sweep_bench --benchmark_out="$out/linux.json" \
+    --benchmark_out_format=json >"$out/linux.txt"
+  for preset in win64 win32; do
+    taskset -c "$core" scripts/windows.sh run "build/$preset/bench/sweep_bench.exe" \
+      --benchmark_out="$out/$preset.json" --benchmark_out_format=json >"$out/$preset.txt"
+  done
+  python3 - "$out/linux.json" "$out/win64.json" "$out/win32.json" <<'PY'
+import json, sys
+def rows(path):
+    return {b["name"].removesuffix("/real_time"): b for b in json.load(open(path))["benchmarks"] if "fast_ms" in b}
+linux, win64, win32 = (rows(p) for p in sys.argv[1:])
+print(f"{'scenario':48} {'Linux ms':>10} {'win64 ms':>10} {'win32 ms':>10} {'win64/Linux':>12} {'win32/Linux':>12}")
+for name, l in linux.items():
+    a, b = win64.get(name), win32.get(name)
+    if a is None or b is None:
+        continue
+    print(f"{name:48} {l['fast_ms']:10.3f} {a['fast_ms']:10.3f} {b['fast_ms']:10.3f}"
+          f" {a['fast_ms'] / l['fast_ms']:12.2f} {b['fast_ms'] / l['fast_ms']:12.2f}")
+PY
+  exit 0
+fi
+
 for preset in win64 win32; do
   cmake --preset "$preset" --fresh
   cmake --build --preset "$preset" -j "$jobs"
