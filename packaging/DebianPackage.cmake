@@ -27,7 +27,7 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # among them, and declares their packages.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The window's captions are sized for Liberation Sans (see
-# platform/FontSubstitutes.cpp), which nothing linked brings in.
+# platform/qt/FontSubstitutes.cpp), which nothing linked brings in.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation)
 # Without it Qt runs through XWayland on a Wayland desktop, which works.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)

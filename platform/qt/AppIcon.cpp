@@ -13,7 +13,7 @@ void SetDesktopEntryName()
 
 void SetProgramIcon()
 {
-    // Built in (platform/CMakeLists.txt) rather than looked up in the icon
+    // Built in (platform/qt/CMakeLists.txt) rather than looked up in the icon
     // theme: a program run from its build tree has no theme entry. Read as
     // the PNGs they are: left to guess, the reader loads every image plugin
     // there is to ask each whether it knows the format.

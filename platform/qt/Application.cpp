@@ -5,7 +5,7 @@
 #include <QMessageBox>
 #include <QPalette>
 #include <QStyleFactory>
-#include <utility>
+#include <memory>
 
 #include "AppIcon.h"
 #include "ErrorText.h"

@@ -1,6 +1,6 @@
 #include "Application.h"
 
-#include <utility>
+#include <memory>
 
 #include "Convert.h"
 #include "Dom.h"
