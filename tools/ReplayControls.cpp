@@ -1,5 +1,30 @@
-// What the window shows, written the same way by every driver.
+// The actions and what the window shows, the same with every driver.
 #include "ReplayDriver.h"
+
+namespace {
+template <class Control>
+Control& Named(const TForm1& form, const std::string& name)
+{
+    // The script reader lets only the window's own names through.
+    return dynamic_cast<Control&>(*form.FindControl(name));
+}
+}  // namespace
+
+void PerformAction(TForm1& form, const ReplayAction& action)
+{
+    switch (action.kind) {
+    case ReplayAction::Kind::Release:
+        ReleaseOnPlot(form, action.x, action.y);
+        break;
+    case ReplayAction::Kind::Set:
+        Named<TEdit>(form, action.name).SetText(action.text);
+        break;
+    case ReplayAction::Kind::Click:
+        ClickButton(Named<TButton>(form, action.name));
+        break;
+    }
+    HandlePendingEvents();
+}
 
 void WriteControls(const TForm1& form, std::ostream& out)
 {

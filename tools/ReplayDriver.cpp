@@ -20,10 +20,11 @@ void SendMouse(QWidget* widget, QEvent::Type type, QPointF at, Qt::MouseButtons 
     QApplication::sendEvent(widget, &event);
 }
 
-// A press on the plot, then the release at (x, y): as when the user presses
-// there (or, for a release off the plot, at the nearest pixel of the plot)
-// and lets go, wherever the pointer has gone meanwhile.
-void Release(const TForm1& form, int x, int y)
+}  // namespace
+
+// As when the user presses on the plot (or, for a release off the plot, at
+// its nearest pixel) and lets go, wherever the pointer has gone meanwhile.
+void ReleaseOnPlot(const TForm1& form, int x, int y)
 {
     QWidget* box = WidgetOf(*form.PaintBox1);
     const QPointF press(std::clamp(x, 0, std::max(box->width() - 1, 0)),
@@ -32,7 +33,7 @@ void Release(const TForm1& form, int x, int y)
     SendMouse(box, QEvent::MouseButtonRelease, QPointF(x, y), Qt::NoButton);
 }
 
-void Click(const TButton& button)
+void ClickButton(const TButton& button)
 {
     QWidget* widget = WidgetOf(button);
     const QPointF centre = QRectF(widget->rect()).center();
@@ -40,14 +41,10 @@ void Click(const TButton& button)
     SendMouse(widget, QEvent::MouseButtonRelease, centre, Qt::NoButton);
 }
 
-template <class Control>
-Control& Named(const TForm1& form, const std::string& name)
+void HandlePendingEvents()
 {
-    // The script reader lets only the window's own names through.
-    return dynamic_cast<Control&>(*form.FindControl(name));
+    QApplication::processEvents();
 }
-
-}  // namespace
 
 void PrepareWindowSystem()
 {
@@ -64,22 +61,6 @@ void RunOnWindow(TForm1& form, const std::function<void()>& script)
         form.Close();
     });
     Application->Run();
-}
-
-void PerformAction(TForm1& form, const ReplayAction& action)
-{
-    switch (action.kind) {
-    case ReplayAction::Kind::Release:
-        Release(form, action.x, action.y);
-        break;
-    case ReplayAction::Kind::Set:
-        Named<TEdit>(form, action.name).SetText(action.text);
-        break;
-    case ReplayAction::Kind::Click:
-        Click(Named<TButton>(form, action.name));
-        break;
-    }
-    QApplication::processEvents();
 }
 
 bool SavePicture(const TForm1& form, const std::string& path, std::string& reason)

@@ -14,8 +14,7 @@
 #include "PngFile.h"
 #include "win32/Win32Access.h"
 
-namespace {
-void HandlePending()
+void HandlePendingEvents()
 {
     MSG message;
     while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
@@ -24,6 +23,7 @@ void HandlePending()
     }
 }
 
+namespace {
 // The place as a mouse message carries it (16 bits each way).
 LPARAM At(int x, int y)
 {
@@ -34,11 +34,11 @@ bool FitsMessage(int v)
 {
     return v >= -32768 && v <= 32767;
 }
+}  // namespace
 
-// A press on the plot, then the release at (x, y): as when the user presses
-// there (or, for a release off the plot, at the nearest pixel of the plot)
-// and lets go, wherever the pointer has gone meanwhile.
-void Release(const TForm1& form, int x, int y)
+// As when the user presses on the plot (or, for a release off the plot, at
+// its nearest pixel) and lets go, wherever the pointer has gone meanwhile.
+void ReleaseOnPlot(const TForm1& form, int x, int y)
 {
     TPaintBox& box = *form.PaintBox1;
     HWND hwnd = HwndOf(box);
@@ -54,7 +54,7 @@ void Release(const TForm1& form, int x, int y)
     RunOnMouseUp(box, mbLeft, TShiftState{}, x, y);
 }
 
-void Click(const TButton& button)
+void ClickButton(const TButton& button)
 {
     HWND hwnd = HwndOf(button);
     RECT area;
@@ -63,14 +63,6 @@ void Click(const TButton& button)
     SendMessageW(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, centre);
     SendMessageW(hwnd, WM_LBUTTONUP, 0, centre);
 }
-
-template <class Control>
-Control& Named(const TForm1& form, const std::string& name)
-{
-    // The script reader lets only the window's own names through.
-    return dynamic_cast<Control&>(*form.FindControl(name));
-}
-}  // namespace
 
 void PrepareWindowSystem()
 {
@@ -83,25 +75,9 @@ void RunOnWindow(TForm1& form, const std::function<void()>& script)
 {
     // The paint the window gets when it is first shown, without showing it.
     form.PaintBox1->Refresh();
-    HandlePending();
+    HandlePendingEvents();
     script();
     Application->Shutdown();
-}
-
-void PerformAction(TForm1& form, const ReplayAction& action)
-{
-    switch (action.kind) {
-    case ReplayAction::Kind::Release:
-        Release(form, action.x, action.y);
-        break;
-    case ReplayAction::Kind::Set:
-        Named<TEdit>(form, action.name).SetText(action.text);
-        break;
-    case ReplayAction::Kind::Click:
-        Click(Named<TButton>(form, action.name));
-        break;
-    }
-    HandlePending();
 }
 
 bool SavePicture(const TForm1& form, const std::string& path, std::string& reason)
