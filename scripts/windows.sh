@@ -109,7 +109,8 @@ done
 
 # Every test of both builds under Wine: the core, model and plot suites, the
 # sweep against exact arithmetic, the decimal separator of Windows' regional
-# options, and the real program on Xvfb driven with xdotool.
+# options, and the real program on Xvfb driven with xdotool, at 100 %, 150 %
+# and 200 %.
 for preset in win64 win32; do
   echo "=== $preset: the suite under Wine ==="
   ctest --preset "$preset" -j "$jobs"
@@ -166,6 +167,13 @@ for preset in win64 win32; do
     fi
   done
   echo "the scripts with a bad line: the same refusals on $preset"
+done
+
+echo "=== Windows: seeded random use of the window against the Linux build ==="
+# 400 actions by default (SOAK_SEED and SOAK_ACTIONS choose others).
+for preset in win64 win32; do
+  python3 tests/windows/random_use.py --linux "$linux_replay" --windows "build/$preset/tools/interpolazione-replay.exe" \
+    --runner "$top/scripts/windows.sh run" --work "build/windows-random/$preset"
 done
 
 echo "=== Windows: the installer and the portable archives ==="
