@@ -7,7 +7,9 @@ keyboard. A zoom of "abc" and "Disegna" must bring up the box captioned
 with the application's title ("interpolazione") and showing the stop icon;
 Return must close it; the window must then go on as before: zoom 10 and
 "Disegna" draw the sine, every pixel as the in-memory surface has it; and
-closing the window ends the program with status 0. (The box's text is the
+Shift+Tab back through the design's tab order from the last colour field
+must reach "Disegna", which Return presses; and closing the window ends the
+program with status 0. (The box's text is the
 replay tool's to check: its "error" lines are held against Linux's.)
 """
 import argparse
@@ -83,6 +85,18 @@ def main():
         sine = session.reference('sine', 'paint', 'preset:10:100:20:100')
         session.wait_for_plot('"Disegna" after the error box', 'sine', lambda plot: differences(plot, sine))
         print('"Disegna" after it: the sine at zoom 10, every pixel as in memory')
+
+        # The keyboard: from the last colour field back through the design's
+        # tab order to "Disegna" (Shift+Tab eight times: Edit5, Edit4, Edit3,
+        # ListBox1, Edit2, Button3, Button2, Button1), and Return presses it.
+        session.type_into('Edit3', '5')
+        for name, value in (('Edit4', '0'), ('Edit5', '160'), ('Edit6', '0')):
+            session.type_into(name, value)
+        session.command('xdotool', 'key', '--delay', '50', *(['shift+Tab'] * 8), 'Return')
+        both = session.reference('both', 'paint', 'preset:10:100:20:100', 'preset:5:0:160:0')
+        session.wait_for_plot('Return on "Disegna", reached with Shift+Tab', 'both',
+                              lambda plot: differences(plot, both))
+        print('Shift+Tab through the tab order to "Disegna" and Return: the sine at zoom 5 over the other')
         write_png(os.path.join(args.work, 'window.png'), session.window_picture(session.last_screen))
         session.close_program()
         print('the window closed and the program ended with status 0')
