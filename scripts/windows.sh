@@ -138,7 +138,9 @@ done
 echo "the same outcomes on Linux, win64 and win32"
 
 # The Windows programs need a display under Wine, even with their window
-# never shown: one of their own.
+# never shown: one of their own. Wine's desktop takes the display of the
+# first program of the prefix, so the programs without one are let end first.
+WINEPREFIX=${WINEPREFIX:-$top/build/wine-prefix} wineserver -w
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>build/windows-display 2>/dev/null &
 xvfb=$!
 trap 'kill "$xvfb" 2>/dev/null || true' EXIT
