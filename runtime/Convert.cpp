@@ -4,8 +4,12 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#if defined(_WIN32)
+#include <windows.h>
+#else
 #include <langinfo.h>
 #include <locale.h>
+#endif
 #include <string_view>
 #include <system_error>
 #include <version>
@@ -16,9 +20,18 @@ char DecimalSeparator = '.';
 
 void InitDecimalSeparator()
 {
+    DecimalSeparator = '.';
+#if defined(_WIN32)
+    // The user's setting in Windows' regional options (LOCALE_USER_DEFAULT
+    // honours its overrides), in UTF-16: one character of ASCII, or the full
+    // stop as below.
+    wchar_t radix[8] = {};
+    const int length = GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, radix, 8);
+    if (length == 2 && radix[0] > 0 && radix[0] < 0x80)
+        DecimalSeparator = static_cast<char>(radix[0]);
+#else
     // A private locale object, so the process locale (which Qt sets on its
     // own) is neither read through nor changed.
-    DecimalSeparator = '.';
     locale_t loc = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(nullptr));
     if (loc == static_cast<locale_t>(nullptr))
         return;
@@ -28,6 +41,7 @@ void InitDecimalSeparator()
     if (radix != nullptr && std::strlen(radix) == 1)
         DecimalSeparator = radix[0];
     freelocale(loc);
+#endif
 }
 
 int HexDigitValue(char c)

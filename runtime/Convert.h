@@ -4,7 +4,8 @@
 #include <string>
 
 // The decimal separator FloatToStr writes. Read from the user's locale
-// (LC_NUMERIC) by InitDecimalSeparator at start-up; tests may set it.
+// (LC_NUMERIC; on Windows its regional options) by InitDecimalSeparator at
+// start-up; tests may set it.
 extern char DecimalSeparator;
 void InitDecimalSeparator();
 

@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "BitCast.h"
+#include "Uint128.h"
 
 class SoftExtended {
 public:
@@ -95,7 +96,7 @@ constexpr SoftExtended::SoftExtended(std::int32_t value)
 // to the 64-bit significand.
 namespace soft_extended {
 using Kind = SoftExtended::Kind;
-__extension__ typedef unsigned __int128 Wide;  // g++ and clang on 64-bit targets and wasm32
+using Wide = WideUnsigned;  // 128 bits: the compiler's own where it has them (Uint128.h)
 
 inline constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;
 

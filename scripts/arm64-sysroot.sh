@@ -23,31 +23,8 @@ packages=(
 top=$PWD/build/arm64-sysroot
 apt_dir=$top/apt
 root=$top/root
-mkdir -p "$apt_dir/lists/partial" "$apt_dir/archives/partial" "$apt_dir/etc/preferences.d"
-: >"$apt_dir/status"
-
-# The machine's sources and settings (mirror, proxy) with a state of our own.
-apt_options=(
-  -o Debug::NoLocking=true
-  -o APT::Architecture=arm64
-  -o APT::Architectures::=arm64
-  -o Dir::State="$apt_dir"
-  -o Dir::State::Lists="$apt_dir/lists"
-  -o Dir::State::status="$apt_dir/status"
-  -o Dir::Cache="$apt_dir"
-  -o Dir::Cache::archives="$apt_dir/archives"
-  -o Dir::Etc::preferencesparts="$apt_dir/etc/preferences.d"
-  -o APT::Sandbox::User=root
-  -o APT::Update::Post-Invoke-Success::=
-)
-
-# The lists are read again once a day, or when a package is not in them.
-stamp=$apt_dir/lists/updated
-if [ ! -f "$stamp" ] || [ -n "$(find "$stamp" -mmin +1440)" ]; then
-  apt-get "${apt_options[@]}" update
-  touch "$stamp"
-fi
-apt-get "${apt_options[@]}" install --download-only --no-install-recommends -y "${packages[@]}"
+. scripts/private-apt.sh
+private_apt "$apt_dir" arm64 "${packages[@]}"
 
 # A dpkg database of the unpacked packages, for dpkg-shlibdeps --admindir to
 # find the arm64 package of each library that a program links and its symbols

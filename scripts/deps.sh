@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the program and the tests need.
-# Usage: scripts/deps.sh run|package|arm64|test|web
+# Usage: scripts/deps.sh run|package|arm64|windows|test|web
 set -euo pipefail
 
 # Qt's own texts in Italian come from qt6-translations-l10n.
@@ -22,6 +22,21 @@ web_packages=(
 # builds (its libraries come from the sysroot that scripts/arm64-sysroot.sh
 # unpacks under build/, never installed on the machine).
 cross_packages=(g++-aarch64-linux-gnu qemu-user)
+# The Windows builds: Debian's mingw-w64 compilers (POSIX threads, for
+# std::thread), GoogleTest's source (libgtest-dev) to build it for them, the
+# 64-bit Wine to run what they build with its fonts (MS Sans Serif among
+# them) and the i386 C library for the 32-bit Wine that
+# scripts/wine32-root.sh unpacks beside it (not installed: see there); NSIS
+# and zip for the installer and the portable archives; Xvfb and xdotool to
+# drive the window.
+windows_packages=(
+  cmake make
+  g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix
+  libgtest-dev
+  wine wine64 fonts-wine libc6-i386
+  nsis zip
+  xvfb xdotool
+)
 # The package's test also validates its entries and reads the window's icon;
 # the start-up benchmark reads the screen through libX11 and runs hyperfine;
 # the screen reader's test reads the window over AT-SPI on a bus of its own.
@@ -36,12 +51,14 @@ test_packages=(
   clang libclang-rt-14-dev
   libmpfr-dev
   "${cross_packages[@]}"
+  "${windows_packages[@]}"
 )
 
 packages=("${run_packages[@]}")
 case "${1:-run}" in
   package) packages+=("${package_packages[@]}") ;;
   arm64) packages+=("${package_packages[@]}" "${cross_packages[@]}") ;;
+  windows) packages=("${windows_packages[@]}") ;;
   test) packages+=("${test_packages[@]}" "${web_packages[@]}") ;;
   web) packages=("${web_packages[@]}") ;;
 esac

@@ -5,8 +5,11 @@
 #include <QFile>
 #include <QImage>
 #include <QMouseEvent>
+#include <QTimer>
 #include <algorithm>
+#include <cstdlib>
 
+#include "Application.h"
 #include "qt/QtAccess.h"
 
 namespace {
@@ -17,10 +20,11 @@ void SendMouse(QWidget* widget, QEvent::Type type, QPointF at, Qt::MouseButtons 
     QApplication::sendEvent(widget, &event);
 }
 
-// A press on the plot, then the release at (x, y): as when the user presses
-// there (or, for a release off the plot, at the nearest pixel of the plot)
-// and lets go, wherever the pointer has gone meanwhile.
-void Release(const TForm1& form, int x, int y)
+}  // namespace
+
+// As when the user presses on the plot (or, for a release off the plot, at
+// its nearest pixel) and lets go, wherever the pointer has gone meanwhile.
+void ReleaseOnPlot(const TForm1& form, int x, int y)
 {
     QWidget* box = WidgetOf(*form.PaintBox1);
     const QPointF press(std::clamp(x, 0, std::max(box->width() - 1, 0)),
@@ -29,7 +33,7 @@ void Release(const TForm1& form, int x, int y)
     SendMouse(box, QEvent::MouseButtonRelease, QPointF(x, y), Qt::NoButton);
 }
 
-void Click(const TButton& button)
+void ClickButton(const TButton& button)
 {
     QWidget* widget = WidgetOf(button);
     const QPointF centre = QRectF(widget->rect()).center();
@@ -37,40 +41,26 @@ void Click(const TButton& button)
     SendMouse(widget, QEvent::MouseButtonRelease, centre, Qt::NoButton);
 }
 
-template <class Control>
-Control& Named(const TForm1& form, const std::string& name)
+void HandlePendingEvents()
 {
-    // The script reader lets only the window's own names through.
-    return dynamic_cast<Control&>(*form.FindControl(name));
-}
-
-}  // namespace
-
-void PerformAction(TForm1& form, const ReplayAction& action)
-{
-    switch (action.kind) {
-    case ReplayAction::Kind::Release:
-        Release(form, action.x, action.y);
-        break;
-    case ReplayAction::Kind::Set:
-        Named<TEdit>(form, action.name).SetText(action.text);
-        break;
-    case ReplayAction::Kind::Click:
-        Click(Named<TButton>(form, action.name));
-        break;
-    }
     QApplication::processEvents();
 }
 
-void WriteControls(const TForm1& form, std::ostream& out)
+void PrepareWindowSystem()
 {
-    for (const TEdit* edit : {form.Edit1, form.Edit2, form.Edit3, form.Edit4, form.Edit5, form.Edit6})
-        out << edit->Name() << '\t' << edit->Text() << '\n';
-    for (const TButton* button : {form.Button1, form.Button2, form.Button3, form.Button4})
-        out << button->Name() << '\t' << button->Caption() << '\n';
-    for (const TListBox* list : {form.ListBox1, form.ListBox2})
-        for (int i = 0; i < list->Items()->Count(); ++i)
-            out << list->Name() << '\t' << list->Items()->Strings(i) << '\n';
+    // No screen is needed, unless the caller asks for one.
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+}
+
+void RunOnWindow(TForm1& form, const std::function<void()>& script)
+{
+    // The script runs once the window is up and its event loop is running;
+    // closing the window then ends the loop.
+    QTimer::singleShot(0, [&] {
+        script();
+        form.Close();
+    });
+    Application->Run();
 }
 
 bool SavePicture(const TForm1& form, const std::string& path, std::string& reason)

@@ -2,7 +2,6 @@
 // without a screen, and tells what the window shows afterwards. For tests
 // and demonstrations. Its command line, output, exit status and script
 // language: PrintHelp below (`interpolazione-replay --help`).
-#include <QTimer>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -137,6 +136,7 @@ int ReadScript(const std::string& path, std::vector<ReplayAction>& actions)
 
 int main(int argc, char* argv[])
 {
+    PrepareWindowSystem();
     Arguments arguments;
     if (!ReadArguments(argc, argv, arguments)) {
         std::cerr << Usage;
@@ -150,8 +150,6 @@ int main(int argc, char* argv[])
     if (const int status = ReadScript(arguments.script, actions); status != 0)
         return status;
 
-    // No screen is needed, unless the caller asks for one.
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
     SetFloatEnvironment();
     InitDecimalSeparator();
     // Each error box's text, in its place among the actions.
@@ -173,9 +171,7 @@ int main(int argc, char* argv[])
     }
 
     int status = EXIT_SUCCESS;
-    // The script runs once the window is up and its event loop is running,
-    // as a user's actions would; closing the window then ends the program.
-    QTimer::singleShot(0, [&] {
+    RunOnWindow(*Form1, [&] {
         for (const ReplayAction& action : actions)
             PerformAction(*Form1, action);
         WriteControls(*Form1, std::cout);
@@ -186,8 +182,6 @@ int main(int argc, char* argv[])
                       << "': " << reason << '\n';
             status = Failed;
         }
-        Form1->Close();
     });
-    Application->Run();
     return status;
 }

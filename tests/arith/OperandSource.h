@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "Apply.h"
+#include "Uint128.h"
 
 class OperandSource {
 public:
@@ -35,8 +36,7 @@ private:
     }
     std::uint64_t Below(std::uint64_t n)
     {
-        __extension__ typedef unsigned __int128 Wide;
-        return static_cast<std::uint64_t>((Wide{Bits()} * n) >> 64);
+        return static_cast<std::uint64_t>((WideUnsigned{Bits()} * n) >> 64);
     }
     bool Chance(unsigned percent) { return Below(100) < percent; }
 

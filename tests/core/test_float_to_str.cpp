@@ -5,7 +5,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#if !defined(_WIN32)
 #include <locale.h>
+#endif
 #include <optional>
 #include <string>
 
@@ -102,6 +104,7 @@ TEST(FloatToStrLocale, IgnoresTheCLocale)
     EXPECT_EQ(text, "-8.45");
 }
 
+#if !defined(_WIN32)  // Windows reads its regional options: test_decimal_separator_windows.cpp
 // Sets LC_ALL for the lifetime of the object, restoring it afterwards.
 class ScopedLcAll {
 public:
@@ -160,5 +163,6 @@ TEST_F(InitDecimalSeparatorTest, ReadsTheUsersCommaWithoutChangingTheProcessLoca
     EXPECT_EQ(DecimalSeparator, ',');
     EXPECT_EQ(std::setlocale(LC_NUMERIC, nullptr), before);
 }
+#endif
 
 } // namespace

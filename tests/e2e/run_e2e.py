@@ -153,6 +153,8 @@ def read_form(path):
 
 
 class Session:
+    SCREEN = '1024x768x24'  # Xvfb's screen
+
     def __init__(self, args):
         self.args = args
         self.work = args.work
@@ -174,7 +176,7 @@ class Session:
     def start_xvfb(self):
         read_end, write_end = os.pipe()
         self.xvfb = subprocess.Popen(
-            ['Xvfb', '-displayfd', str(write_end), '-screen', '0', '1024x768x24', '-nolisten', 'tcp'],
+            ['Xvfb', '-displayfd', str(write_end), '-screen', '0', self.SCREEN, '-nolisten', 'tcp'],
             pass_fds=(write_end,), stdout=subprocess.DEVNULL,
             stderr=open(os.path.join(self.work, 'xvfb.log'), 'wb'))
         os.close(write_end)

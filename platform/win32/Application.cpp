@@ -1,0 +1,128 @@
+#include "Application.h"
+
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include "Button.h"
+#include "ControlEvents.h"
+#include "ErrorText.h"
+#include "Win32Access.h"
+
+namespace {
+TApplication TheApplication;
+}  // namespace
+
+TApplication* const Application = &TheApplication;
+
+struct TApplication::Impl {
+    bool initialized = false;
+};
+
+HINSTANCE Instance()
+{
+    return GetModuleHandleW(nullptr);
+}
+
+TApplication::TApplication() : impl_(std::make_unique<Impl>())
+{
+}
+
+TApplication::~TApplication()
+{
+    Shutdown();
+}
+
+void TApplication::Initialize(int&, char**)
+{
+    if (impl_->initialized)
+        return;
+    // The common controls of version 6 (the manifest asks for them): the
+    // theme's buttons, fields and lists, and the tooltips.
+    INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
+    InitCommonControlsEx(&controls);
+    RegisterFormClass();
+    RegisterPaintBoxClass();
+    impl_->initialized = true;
+}
+
+namespace {
+// Return and Enter press the focused button, as Space does, once a press (a
+// key held down does not repeat the command).
+bool PressFocusedButton(const MSG& message)
+{
+    if (message.message != WM_KEYDOWN || message.wParam != VK_RETURN)
+        return false;
+    auto* button = dynamic_cast<TButton*>(ControlOf(GetFocus()));
+    if (button == nullptr)
+        return false;
+    const bool repeated = (message.lParam & (1 << 30)) != 0;
+    if (!repeated)
+        RunOnClick(*button);
+    return true;
+}
+}  // namespace
+
+void TApplication::Run()
+{
+    if (TForm* main = MainForm()) {
+        HWND window = HwndOf(*main);
+        main->Show();
+        // The focus on the first control that takes it, as the design's
+        // tab order has it, and marked from the start.
+        if (HWND first = GetNextDlgTabItem(window, nullptr, FALSE))
+            SetFocus(first);
+        SendMessageW(window, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+        MSG message;
+        while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+            if (PressFocusedButton(message))
+                continue;
+            // Tab and Shift+Tab through the controls, Space on a button.
+            if (IsDialogMessageW(window, &message))
+                continue;
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+    }
+    Shutdown();
+}
+
+void TApplication::Shutdown()
+{
+    forms_.clear();
+}
+
+std::string TApplication::Title() const
+{
+    // The program file's name without its folder and extension.
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (length < path.size()) {
+            path.resize(length);
+            break;
+        }
+        path.resize(path.size() * 2);
+    }
+    std::wstring name = path.substr(path.find_last_of(L"\\/") + 1);
+    if (const auto dot = name.find_last_of(L'.'); dot != std::wstring::npos && dot > 0)
+        name.resize(dot);
+    return Narrow(name);
+}
+
+void TApplication::ShowErrorBox(const std::string& text)
+{
+    if (!impl_->initialized)
+        return;
+    TForm* main = MainForm();
+    HWND owner = main != nullptr && main->Visible() ? HwndOf(*main) : nullptr;
+    MessageBoxW(owner, Widen(ErrorBoxShownText(text)).c_str(), Widen(Title()).c_str(), MB_OK | MB_ICONSTOP);
+}
+
+void TApplication::SendAnnouncement(const std::string& text)
+{
+    // Windows' screen readers take announcements through UI Automation's
+    // notification events, which this platform does not provide yet: the
+    // text reaches the announcement report (tests, scripted runs) only.
+    static_cast<void>(text);
+}

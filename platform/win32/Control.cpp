@@ -1,0 +1,276 @@
+#include "Control.h"
+
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <tuple>
+#include <utility>
+
+#include "Form.h"
+#include "Label.h"
+#include "ListBox.h"
+#include "PaintBox.h"
+#include "Win32Access.h"
+
+TControl::Impl::~Impl()
+{
+    if (hwnd != nullptr)
+        DestroyWindow(hwnd);
+}
+
+std::unique_ptr<TControl::Impl> PartFor(const wchar_t* windowClass, DWORD style, DWORD extendedStyle,
+                                        const TControl* owner)
+{
+    HWND parent = owner != nullptr ? HwndOf(*owner) : nullptr;
+    if (parent != nullptr)
+        style |= WS_CHILD;
+    HWND hwnd = CreateWindowExW(extendedStyle, windowClass, L"", style, 0, 0, 0, 0, parent, nullptr, Instance(),
+                                nullptr);
+    if (hwnd == nullptr)
+        throw std::runtime_error("the window system made no window of class " + Narrow(windowClass) + " (error " +
+                                 std::to_string(GetLastError()) + ")");
+    return std::make_unique<TControl::Impl>(hwnd);
+}
+
+void Attach(TControl& control)
+{
+    SetWindowLongPtrW(HwndOf(control), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&control));
+    ApplyFonts(control);
+}
+
+TControl* ControlOf(HWND hwnd)
+{
+    return hwnd == nullptr ? nullptr : reinterpret_cast<TControl*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+}
+
+std::wstring Widen(const std::string& text)
+{
+    if (text.empty())
+        return std::wstring();
+    const int size = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(size), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), size);
+    return wide;
+}
+
+std::string Narrow(const std::wstring& text)
+{
+    if (text.empty())
+        return std::string();
+    const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0,
+                                         nullptr, nullptr);
+    std::string narrow(static_cast<std::size_t>(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), narrow.data(), size, nullptr,
+                        nullptr);
+    return narrow;
+}
+
+std::wstring WindowText(HWND hwnd)
+{
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+UINT DpiOf(HWND hwnd)
+{
+    // GetDpiForWindow only from Windows 10 on: looked up, so that the
+    // program still starts on older systems, where the screen's one scale
+    // holds for every window.
+    using DpiForWindow = UINT(WINAPI*)(HWND);
+    static const auto forWindow = reinterpret_cast<DpiForWindow>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
+    if (forWindow != nullptr && hwnd != nullptr) {
+        const UINT dpi = forWindow(hwnd);
+        if (dpi != 0)
+            return dpi;
+    }
+    HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
+    ReleaseDC(nullptr, screen);
+    return dpi > 0 ? static_cast<UINT>(dpi) : USER_DEFAULT_SCREEN_DPI;
+}
+
+int ToScreen(HWND hwnd, int logical)
+{
+    return MulDiv(logical, static_cast<int>(DpiOf(hwnd)), USER_DEFAULT_SCREEN_DPI);
+}
+
+int FromScreen(HWND hwnd, int device)
+{
+    return MulDiv(device, USER_DEFAULT_SCREEN_DPI, static_cast<int>(DpiOf(hwnd)));
+}
+
+namespace {
+// One font object for each face, height and scale, kept for the run.
+HFONT FontObject(const std::string& name, int height, UINT dpi)
+{
+    static std::map<std::tuple<std::string, int, UINT>, HFONT> fonts;
+    const auto key = std::make_tuple(name, height, dpi);
+    if (const auto found = fonts.find(key); found != fonts.end())
+        return found->second;
+    LOGFONTW font = {};
+    font.lfHeight = -MulDiv(height < 0 ? -height : height, static_cast<int>(dpi), USER_DEFAULT_SCREEN_DPI);
+    font.lfWeight = FW_NORMAL;
+    font.lfCharSet = DEFAULT_CHARSET;
+    const std::wstring face = Widen(name);
+    face.copy(font.lfFaceName, LF_FACESIZE - 1);
+    HFONT made = CreateFontIndirectW(&font);
+    fonts.emplace(key, made);
+    return made;
+}
+
+const TControl::Impl* WindowPartOf(const TControl& control)
+{
+    HWND parent = GetParent(HwndOf(control));
+    const TControl* window = ControlOf(parent);
+    return window != nullptr ? &ImplOf(*window) : nullptr;
+}
+}  // namespace
+
+HFONT FontFor(const TControl& control)
+{
+    const TControl::Impl& own = ImplOf(control);
+    const TControl::Impl* window = WindowPartOf(control);
+    std::string name = own.fontName;
+    int height = own.fontHeight;
+    if (name.empty() && window != nullptr)
+        name = window->fontName;
+    if (height == 0 && window != nullptr)
+        height = window->fontHeight;
+    if (name.empty() || height == 0)
+        return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+    return FontObject(name, height, DpiOf(own.hwnd));
+}
+
+namespace {
+BOOL CALLBACK ApplyFont(HWND child, LPARAM)
+{
+    TControl* control = ControlOf(child);
+    if (control == nullptr)
+        return TRUE;
+    SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(*control)), TRUE);
+    if (auto* label = dynamic_cast<TLabel*>(control))  // its text's size changed
+        label->SetBounds(label->Left(), label->Top(), label->Width(), label->Height());
+    if (auto* list = dynamic_cast<TListBox*>(control))  // a new font sets the lines' height anew
+        list->SetItemHeight(list->ItemHeight());
+    return TRUE;
+}
+}  // namespace
+
+void ApplyFonts(TControl& control)
+{
+    HWND hwnd = HwndOf(control);
+    if (GetParent(hwnd) != nullptr) {
+        ApplyFont(hwnd, 0);
+        return;
+    }
+    SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(control)), TRUE);
+    EnumChildWindows(hwnd, ApplyFont, 0);
+}
+
+TControl::TControl(std::unique_ptr<Impl> impl) : impl_(std::move(impl))
+{
+}
+
+TControl::~TControl() = default;
+
+void TControl::SetName(const std::string& name)
+{
+    name_ = name;
+}
+
+int TControl::Left() const
+{
+    return impl_->left;
+}
+
+int TControl::Top() const
+{
+    return impl_->top;
+}
+
+int TControl::Width() const
+{
+    return impl_->width;
+}
+
+int TControl::Height() const
+{
+    return impl_->height;
+}
+
+void TControl::SetBounds(int left, int top, int width, int height)
+{
+    Impl& part = *impl_;
+    part.left = left;
+    part.top = top;
+    part.width = width < 0 ? 0 : width;
+    part.height = height < 0 ? 0 : height;
+    if (auto* box = dynamic_cast<TPaintBox*>(this)) {
+        PlacePaintBox(*box);
+        return;
+    }
+    MoveWindow(part.hwnd, ToScreen(part.hwnd, left), ToScreen(part.hwnd, top), ToScreen(part.hwnd, part.width),
+               ToScreen(part.hwnd, part.height), TRUE);
+}
+
+void TControl::SetEnabled(bool enabled)
+{
+    enabled_ = enabled;
+    EnableWindow(impl_->hwnd, enabled ? TRUE : FALSE);
+}
+
+bool TControl::Visible() const
+{
+    return IsWindowVisible(impl_->hwnd) != FALSE;
+}
+
+void TControl::Show()
+{
+    ShowWindow(impl_->hwnd, SW_SHOW);
+}
+
+std::string TControl::FontName() const
+{
+    LOGFONTW font = {};
+    GetObjectW(FontFor(*this), sizeof font, &font);
+    return Narrow(font.lfFaceName);
+}
+
+int TControl::FontHeight() const
+{
+    LOGFONTW font = {};
+    GetObjectW(FontFor(*this), sizeof font, &font);
+    const int height = font.lfHeight < 0 ? -font.lfHeight : font.lfHeight;
+    return -FromScreen(impl_->hwnd, height);
+}
+
+void TControl::SetFontName(const std::string& name)
+{
+    impl_->fontName = name;
+    ApplyFonts(*this);
+}
+
+void TControl::SetFontHeight(int height)
+{
+    impl_->fontHeight = height;
+    ApplyFonts(*this);
+}
+
+void TControl::SetFontColor(TColor color)
+{
+    // Drawn by the window's WM_CTLCOLOR* answers (Form.cpp).
+    impl_->fontColor = color;
+    InvalidateRect(impl_->hwnd, nullptr, TRUE);
+}
+
+std::string TControl::AccessibleName() const
+{
+    return impl_->accessibleName;
+}
+
+void TControl::SetAccessibleName(const std::string& name)
+{
+    impl_->accessibleName = name;
+}

@@ -1,0 +1,222 @@
+#include "Form.h"
+
+#include "Application.h"
+#include "Button.h"
+#include "ControlEvents.h"
+#include "Win32Access.h"
+
+namespace {
+// Every control on the window laid out again and given its font, at the
+// scale of the screen the window is on now.
+BOOL CALLBACK PlaceAgain(HWND child, LPARAM)
+{
+    if (TControl* control = ControlOf(child))
+        control->SetBounds(control->Left(), control->Top(), control->Width(), control->Height());
+    return TRUE;
+}
+
+void LayOutAgain(HWND window)
+{
+    if (TControl* form = ControlOf(window))
+        ApplyFonts(*form);
+    EnumChildWindows(window, PlaceAgain, 0);
+}
+
+LRESULT CALLBACK FormProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_COMMAND:
+        if (HIWORD(wParam) == BN_CLICKED)
+            if (auto* button = dynamic_cast<TButton*>(ControlOf(reinterpret_cast<HWND>(lParam)))) {
+                RunOnClick(*button);
+                return 0;
+            }
+        break;
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORBTN: {
+        // The system's colours unless the design gives others.
+        const LRESULT brush = DefWindowProcW(window, message, wParam, lParam);
+        auto* dc = reinterpret_cast<HDC>(wParam);
+        const TControl* control = ControlOf(reinterpret_cast<HWND>(lParam));
+        if (control != nullptr && !IsSystemColor(ImplOf(*control).fontColor))
+            SetTextColor(dc, GdiColor(ImplOf(*control).fontColor));
+        const TControl* form = ControlOf(window);
+        if (message == WM_CTLCOLORSTATIC && form != nullptr && !IsSystemColor(ImplOf(*form).background)) {
+            static HBRUSH background = nullptr;
+            if (background != nullptr)
+                DeleteObject(background);
+            background = CreateSolidBrush(GdiColor(ImplOf(*form).background));
+            SetBkColor(dc, GdiColor(ImplOf(*form).background));
+            return reinterpret_cast<LRESULT>(background);
+        }
+        return brush;
+    }
+    case WM_ERASEBKGND: {
+        const TControl* form = ControlOf(window);
+        if (form == nullptr || IsSystemColor(ImplOf(*form).background))
+            break;
+        RECT area;
+        GetClientRect(window, &area);
+        HBRUSH brush = CreateSolidBrush(GdiColor(ImplOf(*form).background));
+        FillRect(reinterpret_cast<HDC>(wParam), &area, brush);
+        DeleteObject(brush);
+        return 1;
+    }
+    case WM_GETMINMAXINFO:
+        if (const TControl* form = ControlOf(window)) {
+            const SIZE minimum = ImplOf(*form).minimum;
+            auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
+            if (minimum.cx > 0)
+                limits->ptMinTrackSize = {minimum.cx, minimum.cy};
+        }
+        return 0;
+    case WM_DPICHANGED: {
+        // Moved to a screen of another scale: the size Windows suggests,
+        // and every control at its logical place again.
+        const auto* suggested = reinterpret_cast<const RECT*>(lParam);
+        SetWindowPos(window, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
+                     suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+        LayOutAgain(window);
+        return 0;
+    }
+    case WM_CLOSE: {
+        // Hidden, not destroyed: the controls go with their form. Closing the
+        // main window ends the message loop.
+        ShowWindow(window, SW_HIDE);
+        const TForm* main = Application->MainForm();
+        if (main != nullptr && HwndOf(*main) == window)
+            PostQuitMessage(0);
+        return 0;
+    }
+    default:
+        break;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+constexpr DWORD kFormStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+constexpr DWORD kFormExtendedStyle = WS_EX_CONTROLPARENT;
+}  // namespace
+
+void RegisterFormClass()
+{
+    WNDCLASSEXW windowClass = {};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = FormProcedure;
+    windowClass.hInstance = Instance();
+    windowClass.hIcon = LoadIconW(Instance(), MAKEINTRESOURCEW(1));
+    windowClass.hIconSm = static_cast<HICON>(LoadImageW(Instance(), MAKEINTRESOURCEW(1), IMAGE_ICON,
+                                                        GetSystemMetrics(SM_CXSMICON),
+                                                        GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
+    windowClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    windowClass.lpszClassName = kFormClass;
+    RegisterClassExW(&windowClass);
+}
+
+TForm::TForm() : TWinControl(PartFor(kFormClass, kFormStyle, kFormExtendedStyle, nullptr))
+{
+    Attach(*this);
+}
+
+int TForm::Width() const
+{
+    return ClientWidth() + 2 * DesignFrame;
+}
+
+int TForm::Height() const
+{
+    return ClientHeight() + DesignCaptionBar + 2 * DesignFrame;
+}
+
+void TForm::SetBounds(int left, int top, int width, int height)
+{
+    // The design's client area, inside this system's own frame.
+    HWND window = HwndOf(*this);
+    TControl::Impl& part = ImplOf(*this);
+    part.left = left;
+    part.top = top;
+    const int clientWidth = width - 2 * DesignFrame;
+    const int clientHeight = height - DesignCaptionBar - 2 * DesignFrame;
+    RECT outer = {0, 0, ToScreen(window, clientWidth < 0 ? 0 : clientWidth),
+                  ToScreen(window, clientHeight < 0 ? 0 : clientHeight)};
+    AdjustWindowRectEx(&outer, kFormStyle, FALSE, kFormExtendedStyle);
+    SetWindowPos(window, nullptr, ToScreen(window, left), ToScreen(window, top), outer.right - outer.left,
+                 outer.bottom - outer.top, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+int TForm::ClientWidth() const
+{
+    RECT area;
+    GetClientRect(HwndOf(*this), &area);
+    return FromScreen(HwndOf(*this), area.right);
+}
+
+int TForm::ClientHeight() const
+{
+    RECT area;
+    GetClientRect(HwndOf(*this), &area);
+    return FromScreen(HwndOf(*this), area.bottom);
+}
+
+void TForm::SetCaption(const std::string& caption)
+{
+    caption_ = caption;
+    SetWindowTextW(HwndOf(*this), Widen(caption).c_str());
+}
+
+void TForm::SetColor(TColor color)
+{
+    ImplOf(*this).background = color;
+    InvalidateRect(HwndOf(*this), nullptr, TRUE);
+}
+
+void TForm::KeepDesignSizeAsMinimum()
+{
+    RECT outer;
+    GetWindowRect(HwndOf(*this), &outer);
+    ImplOf(*this).minimum = {outer.right - outer.left, outer.bottom - outer.top};
+}
+
+void TForm::Close()
+{
+    SendMessageW(HwndOf(*this), WM_CLOSE, 0, 0);
+}
+
+void TForm::SetTabChain(const std::vector<TWinControl*>& chain)
+{
+    // The dialog manager's Tab follows the windows' order: each placed
+    // right after the one before it.
+    for (std::size_t i = 1; i < chain.size(); ++i)
+        SetWindowPos(HwndOf(*chain[i]), HwndOf(*chain[i - 1]), 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+void TForm::Show()
+{
+    // Wholly on the work area of the monitor that holds its designed place:
+    // moved there if it reaches beyond, never made smaller than designed.
+    // One larger than the work area keeps its top-left corner on it.
+    HWND window = HwndOf(*this);
+    RECT outer{};
+    if (GetWindowRect(window, &outer)) {
+        MONITORINFO monitor{};
+        monitor.cbSize = sizeof monitor;
+        if (GetMonitorInfoW(MonitorFromRect(&outer, MONITOR_DEFAULTTONEAREST), &monitor)) {
+            const RECT& room = monitor.rcWork;
+            LONG left = outer.left;
+            LONG top = outer.top;
+            if (outer.right > room.right)
+                left -= outer.right - room.right;
+            if (outer.bottom > room.bottom)
+                top -= outer.bottom - room.bottom;
+            left = left < room.left ? room.left : left;
+            top = top < room.top ? room.top : top;
+            if (left != outer.left || top != outer.top)
+                SetWindowPos(window, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        }
+    }
+    TControl::Show();
+}

@@ -1,0 +1,233 @@
+#include "PaintBox.h"
+
+#include <windowsx.h>
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+#include "ControlEvents.h"
+#include "Form.h"
+#include "PixelMarks.h"
+#include "Win32Access.h"
+
+namespace {
+// The picture's marks across and down for the paint box's place on its
+// window, at the window's scale (the same rule as on every platform).
+struct Placement {
+    PixelMarks across;
+    PixelMarks down;
+};
+
+Placement PlacementOf(const TPaintBox& box)
+{
+    const double scale = DpiOf(HwndOf(box)) / static_cast<double>(USER_DEFAULT_SCREEN_DPI);
+    return {PixelMarks(scale, box.Left() * scale, box.Width()), PixelMarks(scale, box.Top() * scale, box.Height())};
+}
+
+// A DIB's pixel is 0x00RRGGBB where a TColor is 0x00BBGGRR.
+std::uint32_t DibPixel(TColor color)
+{
+    return ((color & 0xFF) << 16) | (color & 0xFF00) | ((color >> 16) & 0xFF);
+}
+}  // namespace
+
+// The screen's copy of the canvas: a 32-bit DIB section in the screen's
+// pixels, made again from the canvas when the canvas has changed since.
+struct TPaintBox::Impl {
+    HBITMAP bitmap = nullptr;
+    std::uint32_t* bits = nullptr;
+    int width = 0, height = 0;
+    bool stale = true;
+    bool paintedOnce = false;
+
+    ~Impl()
+    {
+        if (bitmap != nullptr)
+            DeleteObject(bitmap);
+    }
+
+    void Rebuild(const TPaintBox& box)
+    {
+        const Placement place = PlacementOf(box);
+        const TCanvas& canvas = *box.Canvas();
+        const int extentX = place.across.Extent(), extentY = place.down.Extent();
+        if (bitmap == nullptr || width != extentX || height != extentY) {
+            if (bitmap != nullptr)
+                DeleteObject(bitmap);
+            BITMAPINFO info = {};
+            info.bmiHeader.biSize = sizeof info.bmiHeader;
+            info.bmiHeader.biWidth = extentX;
+            info.bmiHeader.biHeight = -extentY;  // top-down, as the canvas
+            info.bmiHeader.biPlanes = 1;
+            info.bmiHeader.biBitCount = 32;
+            info.bmiHeader.biCompression = BI_RGB;
+            void* memory = nullptr;
+            bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &memory, nullptr, 0);
+            bits = static_cast<std::uint32_t*>(memory);
+            width = bitmap != nullptr ? extentX : 0;
+            height = bitmap != nullptr ? extentY : 0;
+        }
+        if (bits == nullptr)
+            return;
+        // Whatever most of the picture is (the plot's white field) is the
+        // ground the marks of the other pixels stand on.
+        std::unordered_map<TColor, int> counts;
+        for (int y = 0; y < canvas.Height(); ++y)
+            for (int x = 0; x < canvas.Width(); ++x)
+                ++counts[canvas.Pixel(x, y)];
+        const TColor ground =
+            counts.empty() ? 0xFFFFFF
+                           : std::max_element(counts.begin(), counts.end(),
+                                              [](const auto& a, const auto& b) { return a.second < b.second; })
+                                 ->first;
+        std::fill(bits, bits + static_cast<std::size_t>(width) * height, DibPixel(ground));
+        const int size = place.across.Size();
+        for (int y = 0; y < canvas.Height(); ++y) {
+            const int top = place.down.Start(y);
+            for (int x = 0; x < canvas.Width(); ++x) {
+                const TColor color = canvas.Pixel(x, y);
+                if (color == ground)
+                    continue;
+                const int left = place.across.Start(x);
+                for (int v = top; v < std::min(top + size, height); ++v)
+                    std::fill(bits + static_cast<std::size_t>(v) * width + left,
+                              bits + static_cast<std::size_t>(v) * width + std::min(left + size, width),
+                              DibPixel(color));
+            }
+        }
+        stale = false;
+    }
+};
+
+namespace {
+TMouseButton ButtonOf(UINT message, WPARAM wParam)
+{
+    switch (message) {
+    case WM_LBUTTONUP: return mbLeft;
+    case WM_RBUTTONUP: return mbRight;
+    case WM_MBUTTONUP: return mbMiddle;
+    default: return GET_XBUTTON_WPARAM(wParam) == XBUTTON1 ? mbExtra1 : mbExtra2;
+    }
+}
+
+TShiftState ShiftOf(WPARAM wParam)
+{
+    TShiftState shift;
+    const auto keys = GET_KEYSTATE_WPARAM(wParam);
+    if (keys & MK_SHIFT)
+        shift.keys |= ssShift;
+    if (GetKeyState(VK_MENU) < 0)
+        shift.keys |= ssAlt;
+    if (keys & MK_CONTROL)
+        shift.keys |= ssCtrl;
+    if (keys & MK_LBUTTON)
+        shift.keys |= ssLeft;
+    if (keys & MK_RBUTTON)
+        shift.keys |= ssRight;
+    if (keys & MK_MBUTTON)
+        shift.keys |= ssMiddle;
+    return shift;
+}
+
+constexpr WPARAM kAnyButton = MK_LBUTTON | MK_RBUTTON | MK_MBUTTON | MK_XBUTTON1 | MK_XBUTTON2;
+
+LRESULT CALLBACK PaintBoxProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    auto* box = dynamic_cast<TPaintBox*>(ControlOf(hwnd));
+    if (box == nullptr)
+        return DefWindowProcW(hwnd, message, wParam, lParam);
+    switch (message) {
+    case WM_ERASEBKGND:
+        return 1;  // the picture covers it all
+    case WM_PAINT: {
+        TPaintBox::Impl& part = ImplOf(*box);
+        if (!part.paintedOnce) {
+            part.paintedOnce = true;
+            RunOnPaint(*box);
+        }
+        if (part.stale)
+            part.Rebuild(*box);
+        PAINTSTRUCT paint;
+        HDC dc = BeginPaint(hwnd, &paint);
+        HDC memory = CreateCompatibleDC(dc);
+        HGDIOBJ before = SelectObject(memory, part.bitmap);
+        BitBlt(dc, 0, 0, part.width, part.height, memory, 0, 0, SRCCOPY);
+        SelectObject(memory, before);
+        DeleteDC(memory);
+        EndPaint(hwnd, &paint);
+        return 0;
+    }
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+    case WM_XBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDBLCLK:
+    case WM_MBUTTONDBLCLK:
+    case WM_XBUTTONDBLCLK:
+        // The release that follows comes here too, wherever the pointer is
+        // by then.
+        SetCapture(hwnd);
+        return message == WM_XBUTTONDOWN || message == WM_XBUTTONDBLCLK ? TRUE : 0;
+    case WM_LBUTTONUP:
+    case WM_RBUTTONUP:
+    case WM_MBUTTONUP:
+    case WM_XBUTTONUP: {
+        if ((wParam & kAnyButton) == 0 && GetCapture() == hwnd)
+            ReleaseCapture();
+        // From the screen's pixels within the paint box to the design's,
+        // rounded down as everywhere.
+        const Placement place = PlacementOf(*box);
+        const double scale = DpiOf(hwnd) / static_cast<double>(USER_DEFAULT_SCREEN_DPI);
+        const int x = static_cast<int>(std::floor((place.across.First() + GET_X_LPARAM(lParam)) / scale)) - box->Left();
+        const int y = static_cast<int>(std::floor((place.down.First() + GET_Y_LPARAM(lParam)) / scale)) - box->Top();
+        RunOnMouseUp(*box, ButtonOf(message, wParam), ShiftOf(wParam), x, y);
+        return message == WM_XBUTTONUP ? TRUE : 0;
+    }
+    default:
+        return DefWindowProcW(hwnd, message, wParam, lParam);
+    }
+}
+}  // namespace
+
+void RegisterPaintBoxClass()
+{
+    WNDCLASSEXW windowClass = {};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.style = CS_DBLCLKS;
+    windowClass.lpfnWndProc = PaintBoxProcedure;
+    windowClass.hInstance = Instance();
+    windowClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
+    windowClass.lpszClassName = kPaintBoxClass;
+    RegisterClassExW(&windowClass);
+}
+
+TPaintBox::TPaintBox(TForm& owner) : TControl(PartFor(kPaintBoxClass, WS_VISIBLE, 0, &owner))
+{
+    HWND hwnd = HwndOf(*this);
+    canvas_ = std::make_unique<TCanvas>(0, 0, [this, hwnd] {
+        if (impl_)
+            impl_->stale = true;
+        InvalidateRect(hwnd, nullptr, FALSE);
+    });
+    impl_ = std::make_unique<Impl>();
+    Attach(*this);
+}
+
+TPaintBox::~TPaintBox() = default;
+
+void TPaintBox::Refresh()
+{
+    RunOnPaint(*this);
+    RedrawWindow(HwndOf(*this), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+}
+
+// The paint box's window covers the device pixels its picture's marks do.
+void PlacePaintBox(TPaintBox& box)
+{
+    const Placement place = PlacementOf(box);
+    MoveWindow(HwndOf(box), static_cast<int>(place.across.First()), static_cast<int>(place.down.First()),
+               place.across.Extent(), place.down.Extent(), TRUE);
+    ImplOf(box).stale = true;
+}

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# The Windows packages, into build/windows-package/:
+#   interpolazione-<version>-setup.exe   the installer (NSIS): per user, no
+#                                        administrator rights, the 64-bit
+#                                        program on 64-bit Windows and the
+#                                        32-bit one elsewhere; /S is silent
+#   interpolazione-<version>-win64.zip   the portable program, 64-bit
+#   interpolazione-<version>-win32.zip   and 32-bit, each with its LEGGIMI.txt
+# Both programs are built for it in build/windows-package/win64 and win32,
+# without their tests. Usage: scripts/windows-package.sh (or scripts/package.sh windows)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/deps.sh windows
+out=$PWD/build/windows-package
+version=$(sed -n 's/^project(interpolazione VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+mkdir -p "$out"
+for preset in win64 win32; do
+  cmake --preset "$preset" -B "$out/$preset" -DINTERPOLAZIONE_BUILD_TESTS=OFF -DINTERPOLAZIONE_BUILD_BENCH=OFF >/dev/null
+  cmake --build "$out/$preset" -j "${JOBS:-$(nproc)}" --target interpolazione
+  # Without the symbols: a program of its own size.
+  "$( [ "$preset" = win64 ] && echo x86_64 || echo i686 )-w64-mingw32-strip" \
+    -o "$out/$preset/interpolazione.exe" "$out/$preset/window/interpolazione.exe"
+done
+
+# The portable archives: the program and a short read-me in Italian, in
+# Windows' line ends with a byte-order mark, as Notepad reads it everywhere.
+for preset in win64 win32; do
+  stage=$out/zip-$preset/interpolazione-$version-$preset
+  rm -rf "$out/zip-$preset"
+  mkdir -p "$stage"
+  cp "$out/$preset/interpolazione.exe" "$stage/"
+  { printf '\xef\xbb\xbf'; sed -e "s/@VERSION@/$version/g" -e "s/@BUILD@/$([ "$preset" = win64 ] && echo 64 || echo 32) bit/" \
+      -e 's/$/\r/' packaging/windows/LEGGIMI.txt; } >"$stage/LEGGIMI.txt"
+  rm -f "$out/interpolazione-$version-$preset.zip"
+  (cd "$out/zip-$preset" && zip -q -X -r "$out/interpolazione-$version-$preset.zip" "interpolazione-$version-$preset")
+done
+
+python3 packaging/png-to-ico.py "$out/interpolazione.ico" packaging/icon/interpolazione-{16,32,48,256}.png
+makensis -V2 -DVERSION="$version" -DEXE64="$out/win64/interpolazione.exe" -DEXE32="$out/win32/interpolazione.exe" \
+  -DICON="$out/interpolazione.ico" -DOUTFILE="$out/interpolazione-$version-setup.exe" packaging/windows/interpolazione.nsi
+ls -l "$out"/interpolazione-"$version"-*

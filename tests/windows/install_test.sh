@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# The Windows installer under Wine, as a user runs it: silently (/S) into a
+# fresh prefix of its own, without administrator rights; then the installed
+# program is started on Xvfb and closed as a user closes it; then the
+# uninstaller runs silently, and nothing of the program may be left: no file
+# outside the temporary folder, no Start-menu entry, no registry key.
+# Usage: install_test.sh SETUP.EXE WORK_DIR
+set -euo pipefail
+setup=$(realpath "$1") work=$(realpath -m "$2")
+top=$(cd "$(dirname "$0")/../.." && pwd)
+run() { "$top/scripts/windows.sh" run "$@"; }
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+rm -rf "$work"
+mkdir -p "$work"
+export WINEPREFIX=$work/prefix
+user=$(id -un)
+home=$WINEPREFIX/drive_c/users/$user
+installed=$home/AppData/Local/Programs/Interpolazione
+entry="$home/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Interpolazione.lnk"
+key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Interpolazione'
+
+# Everything on a display of its own (Wine's desktop process, started by
+# the first program of the prefix, keeps the display it was started with).
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb=$!
+trap 'kill "$xvfb" 2>/dev/null || true' EXIT
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=:$(tr -d '\n' <"$work/display")
+
+# What a fresh prefix holds, outside the temporary folder (where the
+# uninstaller leaves the copy of itself that it ran from, which Windows
+# deletes at the next start).
+files() { (cd "$WINEPREFIX/drive_c" && find . -path "./users/$user/Temp" -prune -o -print | sort); }
+run wineboot -i >/dev/null 2>&1
+wineserver -w
+files >"$work/before.txt"
+
+echo "installing $setup"
+run "$setup" /S
+wineserver -w
+[ -f "$installed/interpolazione.exe" ] || fail "no $installed/interpolazione.exe"
+[ -f "$installed/uninstall.exe" ] || fail "no uninstaller"
+[ -f "$entry" ] || fail "no Start-menu entry"
+run reg query "$key" /v UninstallString | tr -d '\r' | grep -q 'uninstall.exe' || fail "no uninstaller among the installed programs"
+# The 64-bit program on a 64-bit Windows (Wine's prefix is one).
+pe=$(od -An -tu4 -j60 -N4 "$installed/interpolazione.exe" | tr -d ' ')
+[ "$(od -An -tx2 -j$((pe + 4)) -N2 "$installed/interpolazione.exe" | tr -d ' ')" = 8664 ] ||
+  fail "the installed program is not the 64-bit one"
+echo "installed: the program, its uninstaller, its Start-menu entry and its entry among the installed programs"
+
+# Started as the Start menu starts it, and closed as a user closes it.
+run "$installed/interpolazione.exe" >"$work/program.log" 2>&1 &
+program=$!
+timeout 60 xdotool search --sync --onlyvisible --name '^Form1$' >/dev/null || fail "the installed program shows no window"
+run taskkill /IM interpolazione.exe >/dev/null 2>&1
+timeout 30 tail --pid="$program" -f /dev/null || fail "the program did not end when its window was closed"
+wait "$program" || fail "the program ended with status $?"
+echo "started: its window shown, closed, the program ended"
+
+run "$installed/uninstall.exe" /S
+wineserver -w
+[ ! -e "$installed" ] || fail "$installed is left"
+[ ! -e "$entry" ] || fail "the Start-menu entry is left"
+if run reg query "$key" >/dev/null 2>&1; then fail "the entry among the installed programs is left"; fi
+wineserver -w  # the registry is written to its file when Wine's server ends
+if grep -qi interpolazione "$WINEPREFIX/user.reg"; then fail "the user's registry still names the program"; fi
+files >"$work/after.txt"
+diff "$work/before.txt" "$work/after.txt" >"$work/left.txt" || fail "files are left: $(head -5 "$work/left.txt")"
+echo "uninstalled: nothing of the program is left"
