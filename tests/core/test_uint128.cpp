@@ -132,7 +132,7 @@ TEST(Uint128, SameAsTheCompilersOwn)
     Bits bits;
     for (int i = 0; i < 200000; ++i) {
         const Uint128 a = Uint128::FromHalves(bits.Next() >> (i % 61), bits.Next());
-        ExpectSameAsNative(a, Uint128::FromHalves(bits.Next() >> (i % 67), bits.Next()), i % 128);
+        ExpectSameAsNative(a, Uint128::FromHalves(bits.Next() >> (i % 64), bits.Next()), i % 128);
         ExpectSameAsNative(a, bits.Next() >> (i % 64), (i * 7) % 128);
     }
 }
