@@ -147,6 +147,11 @@ trap 'kill "$xvfb" 2>/dev/null || true' EXIT
 for _ in $(seq 100); do [ -s build/windows-display ] && break; sleep 0.1; done
 export DISPLAY=:$(tr -d '\n' <build/windows-display)
 
+echo "=== Windows: the controls' names as screen readers read them ==="
+for preset in win64 win32; do
+  scripts/windows.sh run "build/$preset/tests/windows/windows_accessibility_tests.exe"
+done
+
 echo "=== Windows: the replay scripts against the Linux build ==="
 linux_replay=build/release/tools/interpolazione-replay
 mkdir -p build/windows-replays/runtime

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <commctrl.h>
+#include <objbase.h>
 
 #include "Button.h"
 #include "ControlEvents.h"
@@ -17,6 +18,7 @@ TApplication* const Application = &TheApplication;
 
 struct TApplication::Impl {
     bool initialized = false;
+    bool com = false;  // this thread's apartment, ours to leave
 };
 
 HINSTANCE Instance()
@@ -41,6 +43,10 @@ void TApplication::Initialize(int&, char**)
     // theme's buttons, fields and lists, and the tooltips.
     INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
     InitCommonControlsEx(&controls);
+    // A single-threaded apartment for the window's thread: the controls hand
+    // their accessible objects to screen readers through COM's marshalling
+    // (AccessibleName.cpp), which fails on a thread without one.
+    impl_->com = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
     RegisterFormClass();
     RegisterPaintBoxClass();
     impl_->initialized = true;
@@ -90,6 +96,10 @@ void TApplication::Run()
 void TApplication::Shutdown()
 {
     forms_.clear();
+    if (impl_->com) {
+        CoUninitialize();
+        impl_->com = false;
+    }
 }
 
 std::string TApplication::Title() const

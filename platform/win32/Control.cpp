@@ -35,6 +35,7 @@ std::unique_ptr<TControl::Impl> PartFor(const wchar_t* windowClass, DWORD style,
 void Attach(TControl& control)
 {
     SetWindowLongPtrW(HwndOf(control), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&control));
+    ExposeAccessibleName(HwndOf(control));
     ApplyFonts(control);
 }
 

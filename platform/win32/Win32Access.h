@@ -43,8 +43,12 @@ inline COLORREF GdiColor(TColor color)
 // window (nullptr for a top-level one), attached to control when it is made.
 std::unique_ptr<TControl::Impl> PartFor(const wchar_t* windowClass, DWORD style, DWORD extendedStyle,
                                         const TControl* owner);
-// Binds the window to its control, for the window procedures to find it.
+// Binds the window to its control, for the window procedures to find it, and
+// has it answer screen readers with the control's AccessibleName.
 void Attach(TControl& control);
+// Answers WM_GETOBJECT with the control's AccessibleName while it has one
+// (AccessibleName.cpp).
+void ExposeAccessibleName(HWND hwnd);
 TControl* ControlOf(HWND hwnd);
 
 inline HWND HwndOf(const TControl& control)

@@ -1,0 +1,170 @@
+// A control's accessible name through MSAA. The system's own object for a
+// window (CreateStdAccessibleObject) names an edit by its text, or on
+// Windows by a label before it; neither is the name the form gives (a
+// label's caption that is not just before its field, "Color RGB: rosso").
+// So a control with a name of its own answers WM_GETOBJECT with a thin
+// IAccessible that asks the system's object for everything but the name.
+// Wine does not implement the Dynamic Annotation API (SetHwndPropStr), and
+// this way needs nothing that Wine lacks. The interfaces' ids by __uuidof:
+// mingw's oleacc library gives IID_IAccessible as the address of an import
+// thunk, not of the id.
+#include <windows.h>
+
+#include <commctrl.h>
+#include <oleacc.h>
+
+#include "Win32Access.h"
+
+namespace {
+constexpr UINT_PTR kNameSubclass = 3;
+
+class NamedAccessible final : public IAccessible {
+public:
+    NamedAccessible(IAccessible* inner, HWND hwnd) : inner_(inner), hwnd_(hwnd) {}
+    NamedAccessible(const NamedAccessible&) = delete;
+    NamedAccessible& operator=(const NamedAccessible&) = delete;
+
+    // IUnknown: this object for its own interfaces, the system's for the
+    // rest (IEnumVARIANT, IOleWindow, IServiceProvider).
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override
+    {
+        if (out == nullptr)
+            return E_POINTER;
+        if (IsEqualIID(iid, __uuidof(IUnknown)) || IsEqualIID(iid, __uuidof(IDispatch)) || IsEqualIID(iid, __uuidof(IAccessible))) {
+            *out = static_cast<IAccessible*>(this);
+            AddRef();
+            return S_OK;
+        }
+        return inner_->QueryInterface(iid, out);
+    }
+    ULONG STDMETHODCALLTYPE AddRef() override { return static_cast<ULONG>(InterlockedIncrement(&count_)); }
+    ULONG STDMETHODCALLTYPE Release() override
+    {
+        const LONG left = InterlockedDecrement(&count_);
+        if (left == 0)
+            delete this;
+        return static_cast<ULONG>(left);
+    }
+
+    // The one answer of its own: the control's name as it is now, for the
+    // window itself (its children, the list's lines, keep the system's).
+    HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override
+    {
+        const TControl* control = ControlOf(hwnd_);
+        if (name == nullptr || control == nullptr || child.vt != VT_I4 || child.lVal != CHILDID_SELF ||
+            control->AccessibleName().empty())
+            return inner_->get_accName(child, name);
+        const std::wstring text = Widen(control->AccessibleName());
+        *name = SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
+        return *name != nullptr ? S_OK : E_OUTOFMEMORY;
+    }
+
+    // IDispatch and the rest of IAccessible: the system's object.
+    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* n) override { return inner_->GetTypeInfoCount(n); }
+    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT i, LCID lcid, ITypeInfo** info) override
+    {
+        return inner_->GetTypeInfo(i, lcid, info);
+    }
+    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID iid, LPOLESTR* names, UINT n, LCID lcid, DISPID* ids) override
+    {
+        return inner_->GetIDsOfNames(iid, names, n, lcid, ids);
+    }
+    HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID iid, LCID lcid, WORD flags, DISPPARAMS* params,
+                                     VARIANT* result, EXCEPINFO* exception, UINT* argument) override
+    {
+        return inner_->Invoke(id, iid, lcid, flags, params, result, exception, argument);
+    }
+    HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** parent) override { return inner_->get_accParent(parent); }
+    HRESULT STDMETHODCALLTYPE get_accChildCount(LONG* n) override { return inner_->get_accChildCount(n); }
+    HRESULT STDMETHODCALLTYPE get_accChild(VARIANT child, IDispatch** out) override
+    {
+        return inner_->get_accChild(child, out);
+    }
+    HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR* value) override
+    {
+        return inner_->get_accValue(child, value);
+    }
+    HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* text) override
+    {
+        return inner_->get_accDescription(child, text);
+    }
+    HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override
+    {
+        return inner_->get_accRole(child, role);
+    }
+    HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* state) override
+    {
+        return inner_->get_accState(child, state);
+    }
+    HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT child, BSTR* help) override
+    {
+        return inner_->get_accHelp(child, help);
+    }
+    HRESULT STDMETHODCALLTYPE get_accHelpTopic(BSTR* file, VARIANT child, LONG* topic) override
+    {
+        return inner_->get_accHelpTopic(file, child, topic);
+    }
+    HRESULT STDMETHODCALLTYPE get_accKeyboardShortcut(VARIANT child, BSTR* keys) override
+    {
+        return inner_->get_accKeyboardShortcut(child, keys);
+    }
+    HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* child) override { return inner_->get_accFocus(child); }
+    HRESULT STDMETHODCALLTYPE get_accSelection(VARIANT* children) override
+    {
+        return inner_->get_accSelection(children);
+    }
+    HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT child, BSTR* action) override
+    {
+        return inner_->get_accDefaultAction(child, action);
+    }
+    HRESULT STDMETHODCALLTYPE accSelect(LONG flags, VARIANT child) override { return inner_->accSelect(flags, child); }
+    HRESULT STDMETHODCALLTYPE accLocation(LONG* left, LONG* top, LONG* width, LONG* height, VARIANT child) override
+    {
+        return inner_->accLocation(left, top, width, height, child);
+    }
+    HRESULT STDMETHODCALLTYPE accNavigate(LONG direction, VARIANT start, VARIANT* end) override
+    {
+        return inner_->accNavigate(direction, start, end);
+    }
+    HRESULT STDMETHODCALLTYPE accHitTest(LONG x, LONG y, VARIANT* child) override
+    {
+        return inner_->accHitTest(x, y, child);
+    }
+    HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT child) override { return inner_->accDoDefaultAction(child); }
+    HRESULT STDMETHODCALLTYPE put_accName(VARIANT child, BSTR name) override { return inner_->put_accName(child, name); }
+    HRESULT STDMETHODCALLTYPE put_accValue(VARIANT child, BSTR value) override
+    {
+        return inner_->put_accValue(child, value);
+    }
+
+private:
+    ~NamedAccessible() { inner_->Release(); }
+
+    IAccessible* inner_;
+    HWND hwnd_;
+    LONG count_ = 1;
+};
+
+LRESULT CALLBACK NameProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR)
+{
+    if (message == WM_NCDESTROY)
+        RemoveWindowSubclass(hwnd, NameProcedure, kNameSubclass);
+    // The object id comes as a 32-bit number in a wider lParam.
+    const TControl* control = ControlOf(hwnd);
+    if (message != WM_GETOBJECT || static_cast<LONG>(lParam) != OBJID_CLIENT || control == nullptr ||
+        control->AccessibleName().empty())
+        return DefSubclassProc(hwnd, message, wParam, lParam);
+    IAccessible* inner = nullptr;
+    if (FAILED(CreateStdAccessibleObject(hwnd, OBJID_CLIENT, __uuidof(IAccessible), reinterpret_cast<void**>(&inner))))
+        return DefSubclassProc(hwnd, message, wParam, lParam);
+    auto* named = new NamedAccessible(inner, hwnd);
+    const LRESULT result = LresultFromObject(__uuidof(IAccessible), wParam, named);
+    named->Release();  // LresultFromObject holds its own reference
+    return result;
+}
+}  // namespace
+
+void ExposeAccessibleName(HWND hwnd)
+{
+    SetWindowSubclass(hwnd, NameProcedure, kNameSubclass, 0);
+}
