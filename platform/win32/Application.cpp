@@ -135,6 +135,11 @@ void TApplication::ShowErrorBox(const std::string& text)
 
 void TApplication::SendAnnouncement(const std::string& text)
 {
-    if (const TForm* main = MainForm(); impl_->initialized && main != nullptr)
-        RaiseAnnouncement(HwndOf(*main), text);
+    if (!impl_->initialized)
+        return;
+    // From the window the user is at, or the main window.
+    HWND source = GetAncestor(GetFocus(), GA_ROOT);
+    if (dynamic_cast<const TForm*>(ControlOf(source)) == nullptr)
+        source = MainForm() != nullptr ? HwndOf(*MainForm()) : nullptr;
+    RaiseAnnouncement(source, text);
 }

@@ -15,6 +15,8 @@ constexpr UINT_PTR kStepSubclass = 2;
 // The tooltip's two tools: the line under the pointer, and the selected
 // line, shown beside the list while it is chosen from the keyboard.
 constexpr UINT_PTR kSelectedLineTool = 1;
+// Set on the list while its selected line is shown.
+constexpr const wchar_t* kShowingSelectedLine = L"InterpolazioneSelectedLineShown";
 
 // How far the selection of a list without the focus is paled towards the
 // list's background: the line stays marked, the focused list's stands out.
@@ -74,6 +76,7 @@ void ShowSelectedLine(HWND list, HWND tooltip)
     if (GetFocus() != list || item < 0 || !CutShort(list, LineOf(list, item)) ||
         SendMessageW(list, LB_GETITEMRECT, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&line)) == LB_ERR) {
         SendMessageW(tooltip, TTM_TRACKACTIVATE, FALSE, reinterpret_cast<LPARAM>(&tool));
+        RemovePropW(list, kShowingSelectedLine);
         return;
     }
     POINT below = {line.left, line.bottom};
@@ -81,6 +84,7 @@ void ShowSelectedLine(HWND list, HWND tooltip)
     SendMessageW(tooltip, TTM_TRACKACTIVATE, FALSE, reinterpret_cast<LPARAM>(&tool));
     SendMessageW(tooltip, TTM_TRACKPOSITION, 0, MAKELPARAM(below.x, below.y));
     SendMessageW(tooltip, TTM_TRACKACTIVATE, TRUE, reinterpret_cast<LPARAM>(&tool));
+    SetPropW(list, kShowingSelectedLine, reinterpret_cast<HANDLE>(tooltip));
 }
 
 // Ctrl+C: the selected line on the clipboard, as Unicode text.
@@ -163,6 +167,7 @@ LRESULT CALLBACK TooltipProcedure(HWND list, UINT message, WPARAM wParam, LPARAM
         return result;
     }
     case WM_NCDESTROY:
+        RemovePropW(list, kShowingSelectedLine);
         DestroyWindow(tooltip);
         RemoveWindowSubclass(list, TooltipProcedure, kTooltipSubclass);
         break;
@@ -198,6 +203,12 @@ COLORREF Mix(COLORREF from, COLORREF to, double share)
                channel(GetBValue(from), GetBValue(to)));
 }
 }  // namespace
+
+HWND SelectedLineTip(const TListBox& box)
+{
+    auto* tip = static_cast<HWND>(GetPropW(HwndOf(box), kShowingSelectedLine));
+    return tip != nullptr && IsWindowVisible(tip) ? tip : nullptr;
+}
 
 void DrawListLine(const DRAWITEMSTRUCT& item)
 {

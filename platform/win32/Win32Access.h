@@ -86,6 +86,10 @@ std::string PlotDescription(const TPaintBox& box);
 // that of the list without it paler, so that of two lists kept in step the
 // focused one stands out.
 void DrawListLine(const DRAWITEMSTRUCT& item);
+// The tooltip that shows the list's selected line whole while it is cut
+// short and chosen from the keyboard; null while none shows.
+class TListBox;
+HWND SelectedLineTip(const TListBox& box);
 
 // The focus mark: a ring of the crosshair's colour in the gap around the
 // control with the focus, drawn by its window. FollowFocus has the control
