@@ -455,8 +455,10 @@ TEST_F(WindowsKeyboardTest, ReturnOnThePlotEntersOnePointAndPressesNoButton)
     EXPECT_EQ(Plot.PointCount, 1);
     FocusPlot();
     Key(VK_RETURN);
+    const std::size_t told = announcements.size();
     Key(VK_RETURN, false, false, true);
     Key(VK_SPACE, false, false, true);
+    EXPECT_EQ(announcements.size(), told) << "a held key was taken for another press (refused at the same pixel)";
     EXPECT_EQ(Plot.PointCount, 2);
     EXPECT_EQ(form->ListBox1->Items()->Count(), 2);
     EXPECT_EQ(GetFocus(), plot);
@@ -495,6 +497,13 @@ TEST_F(WindowsKeyboardTest, TheCrosshairIsSeenOverThePlotOnlyWithTheFocusAndNeve
     SweepCurve(reference, Plot, Curve::Lagrange);
     const Picture both = PixelsOf(reference);
     EXPECT_TRUE(CanvasPixels() == both) << "the curve is not the sweep's";
+
+    // The button took the focus; back on the plot, the crosshair is where
+    // it was, over the new picture.
+    FocusPlot();
+    UpdateWindow(plot);
+    EXPECT_EQ(ShotOf(plot).At(300, 60 + 5), KeyboardCrosshair::Colour);
+    EXPECT_TRUE(CanvasPixels() == both);
 
     // The focus gone, so is the crosshair.
     SetFocus(HwndOf(*form->Button1));
