@@ -175,7 +175,7 @@ LRESULT CALLBACK NameProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
     // The object id comes as a 32-bit number in a wider lParam.
     const TControl* control = ControlOf(hwnd);
     if (message != WM_GETOBJECT || static_cast<LONG>(lParam) != OBJID_CLIENT || control == nullptr ||
-        control->AccessibleName().empty())
+        (control->AccessibleName().empty() && dynamic_cast<const TPaintBox*>(control) == nullptr))
         return DefSubclassProc(hwnd, message, wParam, lParam);
     IAccessible* inner = nullptr;
     if (FAILED(CreateStdAccessibleObject(hwnd, OBJID_CLIENT, __uuidof(IAccessible), reinterpret_cast<void**>(&inner))))

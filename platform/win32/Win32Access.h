@@ -48,8 +48,8 @@ std::unique_ptr<TControl::Impl> PartFor(const wchar_t* windowClass, DWORD style,
 // Binds the window to its control, for the window procedures to find it, and
 // has it answer screen readers with the control's AccessibleName.
 void Attach(TControl& control);
-// Answers WM_GETOBJECT with the control's AccessibleName while it has one
-// (AccessibleName.cpp).
+// Answers WM_GETOBJECT with the control's AccessibleName while it has one,
+// and for the plot with its role and description (AccessibleName.cpp).
 void ExposeAccessibleName(HWND hwnd);
 TControl* ControlOf(HWND hwnd);
 
