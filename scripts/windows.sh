@@ -152,6 +152,11 @@ for preset in win64 win32; do
   scripts/windows.sh run "build/$preset/tests/windows/windows_accessibility_tests.exe"
 done
 
+echo "=== Windows: the window from the keyboard, its focus marks and announcements ==="
+for preset in win64 win32; do
+  scripts/windows.sh run "build/$preset/tests/windows/windows_keyboard_tests.exe"
+done
+
 echo "=== Windows: the replay scripts against the Linux build ==="
 linux_replay=build/release/tools/interpolazione-replay
 mkdir -p build/windows-replays/runtime

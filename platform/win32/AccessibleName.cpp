@@ -1,9 +1,12 @@
-// A control's accessible name through MSAA. The system's own object for a
-// window (CreateStdAccessibleObject) names an edit by its text, or on
-// Windows by a label before it; neither is the name the form gives (a
-// label's caption that is not just before its field, "Color RGB: rosso").
-// So a control with a name of its own answers WM_GETOBJECT with a thin
-// IAccessible that asks the system's object for everything but the name.
+// A control's accessible name through MSAA, and the plot's role and
+// description. The system's own object for a window
+// (CreateStdAccessibleObject) names an edit by its text, or on Windows by a
+// label before it; neither is the name the form gives (a label's caption
+// that is not just before its field, "Color RGB: rosso"); and it knows the
+// plot only as a client area. So a control with a name of its own answers
+// WM_GETOBJECT with a thin IAccessible that asks the system's object for
+// everything but the name, and for the plot also but its role (a chart) and
+// its description (what it shows, and where the crosshair is).
 // Wine does not implement the Dynamic Annotation API (SetHwndPropStr), and
 // this way needs nothing that Wine lacks. The interfaces' ids by __uuidof:
 // mingw's oleacc library gives IID_IAccessible as the address of an import
@@ -13,6 +16,7 @@
 #include <commctrl.h>
 #include <oleacc.h>
 
+#include "PaintBox.h"
 #include "Win32Access.h"
 
 namespace {
@@ -86,11 +90,21 @@ public:
     }
     HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* text) override
     {
-        return inner_->get_accDescription(child, text);
+        const TPaintBox* plot = PlotOf(child);
+        if (text == nullptr || plot == nullptr)
+            return inner_->get_accDescription(child, text);
+        const std::wstring wide = Widen(PlotDescription(*plot));
+        *text = SysAllocStringLen(wide.data(), static_cast<UINT>(wide.size()));
+        return *text != nullptr ? S_OK : E_OUTOFMEMORY;
     }
     HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override
     {
-        return inner_->get_accRole(child, role);
+        if (role == nullptr || PlotOf(child) == nullptr)
+            return inner_->get_accRole(child, role);
+        VariantInit(role);
+        role->vt = VT_I4;
+        role->lVal = ROLE_SYSTEM_CHART;
+        return S_OK;
     }
     HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* state) override
     {
@@ -140,6 +154,15 @@ public:
 private:
     ~NamedAccessible() { inner_->Release(); }
 
+    // The paint box, when the question is about the window itself and the
+    // window is one.
+    const TPaintBox* PlotOf(const VARIANT& child) const
+    {
+        if (child.vt != VT_I4 || child.lVal != CHILDID_SELF)
+            return nullptr;
+        return dynamic_cast<const TPaintBox*>(ControlOf(hwnd_));
+    }
+
     IAccessible* inner_;
     HWND hwnd_;
     LONG count_ = 1;
@@ -152,7 +175,7 @@ LRESULT CALLBACK NameProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
     // The object id comes as a 32-bit number in a wider lParam.
     const TControl* control = ControlOf(hwnd);
     if (message != WM_GETOBJECT || static_cast<LONG>(lParam) != OBJID_CLIENT || control == nullptr ||
-        control->AccessibleName().empty())
+        (control->AccessibleName().empty() && dynamic_cast<const TPaintBox*>(control) == nullptr))
         return DefSubclassProc(hwnd, message, wParam, lParam);
     IAccessible* inner = nullptr;
     if (FAILED(CreateStdAccessibleObject(hwnd, OBJID_CLIENT, __uuidof(IAccessible), reinterpret_cast<void**>(&inner))))

@@ -80,17 +80,21 @@ void TApplication::Run()
             SetFocus(first);
         SendMessageW(window, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
         MSG message;
-        while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-            if (PressFocusedButton(message))
-                continue;
-            // Tab and Shift+Tab through the controls, Space on a button.
-            if (IsDialogMessageW(window, &message))
-                continue;
-            TranslateMessage(&message);
-            DispatchMessageW(&message);
-        }
+        while (GetMessageW(&message, nullptr, 0, 0) > 0)
+            HandleMessage(window, message);
     }
     Shutdown();
+}
+
+void HandleMessage(HWND window, MSG& message)
+{
+    if (PressFocusedButton(message))
+        return;
+    // Tab and Shift+Tab through the controls, Space on a button.
+    if (IsDialogMessageW(window, &message))
+        return;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
 }
 
 void TApplication::Shutdown()
@@ -131,8 +135,11 @@ void TApplication::ShowErrorBox(const std::string& text)
 
 void TApplication::SendAnnouncement(const std::string& text)
 {
-    // Windows' screen readers take announcements through UI Automation's
-    // notification events, which this platform does not provide yet: the
-    // text reaches the announcement report (tests, scripted runs) only.
-    static_cast<void>(text);
+    if (!impl_->initialized)
+        return;
+    // From the window the user is at, or the main window.
+    HWND source = GetAncestor(GetFocus(), GA_ROOT);
+    if (dynamic_cast<const TForm*>(ControlOf(source)) == nullptr)
+        source = MainForm() != nullptr ? HwndOf(*MainForm()) : nullptr;
+    RaiseAnnouncement(source, text);
 }

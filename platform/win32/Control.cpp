@@ -36,6 +36,8 @@ void Attach(TControl& control)
 {
     SetWindowLongPtrW(HwndOf(control), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&control));
     ExposeAccessibleName(HwndOf(control));
+    if (GetParent(HwndOf(control)) != nullptr)
+        FollowFocus(HwndOf(control));
     ApplyFonts(control);
 }
 

@@ -53,6 +53,24 @@ LRESULT CALLBACK FormProcedure(HWND window, UINT message, WPARAM wParam, LPARAM 
         }
         return brush;
     }
+    case WM_DRAWITEM: {
+        const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+        if (item->CtlType != ODT_LISTBOX)
+            break;
+        DrawListLine(*item);
+        return TRUE;
+    }
+    case WM_PAINT: {
+        PAINTSTRUCT paint;
+        HDC dc = BeginPaint(window, &paint);
+        PaintFocusRing(window, dc);
+        EndPaint(window, &paint);
+        return 0;
+    }
+    case WM_GETOBJECT:
+        if (const LRESULT provider = AnnouncingProvider(window, wParam, lParam))
+            return provider;
+        break;
     case WM_ERASEBKGND: {
         const TControl* form = ControlOf(window);
         if (form == nullptr || IsSystemColor(ImplOf(*form).background))
@@ -188,10 +206,23 @@ void TForm::Close()
 void TForm::SetTabChain(const std::vector<TWinControl*>& chain)
 {
     // The dialog manager's Tab follows the windows' order: each placed
-    // right after the one before it.
-    for (std::size_t i = 1; i < chain.size(); ++i)
-        SetWindowPos(HwndOf(*chain[i]), HwndOf(*chain[i - 1]), 0, 0, 0, 0,
-                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    // right after the one before it. The other controls that take the
+    // focus from the keyboard (the plot) come after the designed order,
+    // which stays as it is.
+    HWND last = nullptr;
+    for (TWinControl* control : chain) {
+        if (last != nullptr)
+            SetWindowPos(HwndOf(*control), last, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        last = HwndOf(*control);
+    }
+    for (const auto& control : controls_) {
+        HWND hwnd = HwndOf(*control);
+        if (dynamic_cast<TWinControl*>(control.get()) != nullptr || (GetWindowLongW(hwnd, GWL_STYLE) & WS_TABSTOP) == 0)
+            continue;
+        if (last != nullptr)
+            SetWindowPos(hwnd, last, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        last = hwnd;
+    }
 }
 
 void TForm::Show()

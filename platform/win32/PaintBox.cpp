@@ -6,9 +6,12 @@
 #include <cmath>
 #include <unordered_map>
 
+#include "Application.h"
 #include "ControlEvents.h"
 #include "Form.h"
+#include "KeyboardCrosshair.h"
 #include "PixelMarks.h"
+#include "PlotDescription.h"
 #include "Win32Access.h"
 
 namespace {
@@ -33,13 +36,15 @@ std::uint32_t DibPixel(TColor color)
 }  // namespace
 
 // The screen's copy of the canvas: a 32-bit DIB section in the screen's
-// pixels, made again from the canvas when the canvas has changed since.
+// pixels, made again from the canvas when the canvas has changed since; and
+// the keyboard's crosshair, drawn over the copy while the plot has the focus.
 struct TPaintBox::Impl {
     HBITMAP bitmap = nullptr;
     std::uint32_t* bits = nullptr;
     int width = 0, height = 0;
     bool stale = true;
     bool paintedOnce = false;
+    KeyboardCrosshair crosshair;
 
     ~Impl()
     {
@@ -132,6 +137,73 @@ TShiftState ShiftOf(WPARAM wParam)
 
 constexpr WPARAM kAnyButton = MK_LBUTTON | MK_RBUTTON | MK_MBUTTON | MK_XBUTTON1 | MK_XBUTTON2;
 
+CrosshairKey KeyOf(WPARAM key)
+{
+    switch (key) {
+    case VK_LEFT: return CrosshairKey::Left;
+    case VK_RIGHT: return CrosshairKey::Right;
+    case VK_UP: return CrosshairKey::Up;
+    case VK_DOWN: return CrosshairKey::Down;
+    case VK_SPACE:
+    case VK_RETURN: return CrosshairKey::Enter;
+    default: return CrosshairKey::Other;
+    }
+}
+
+// Over the picture on the screen, never into it: the focus mark just inside
+// the plot's edge and the crosshair, each a rectangle of plot pixels covered
+// by those pixels' marks, as the picture's own pixels are.
+void PaintFocus(const TPaintBox& box, HDC dc)
+{
+    const Placement place = PlacementOf(box);
+    const int size = place.across.Size();
+    const auto fill = [&](int x, int y, int w, int h, TColor color) {
+        if (w <= 0 || h <= 0)
+            return;
+        const RECT area = {place.across.Start(x), place.down.Start(y), place.across.Start(x + w - 1) + size,
+                           place.down.Start(y + h - 1) + size};
+        HBRUSH brush = CreateSolidBrush(GdiColor(color));
+        FillRect(dc, &area, brush);
+        DeleteObject(brush);
+    };
+    const int w = box.Width();
+    const int h = box.Height();
+    const TColor colour = KeyboardCrosshair::Colour;
+    fill(1, 1, w - 2, 2, colour);
+    fill(1, h - 3, w - 2, 2, colour);
+    fill(1, 1, 2, h - 2, colour);
+    fill(w - 3, 1, 2, h - 2, colour);
+    for (const KeyboardCrosshair::Mark& m : ImplOf(box).crosshair.Marks())
+        fill(m.x, m.y, m.width, m.height, m.halo ? KeyboardCrosshair::HaloColour : colour);
+}
+
+// Screen readers hear the plot's description anew.
+void TellDescriptionChanged(HWND hwnd)
+{
+    NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, hwnd, OBJID_CLIENT, CHILDID_SELF);
+}
+
+// Arrows move the crosshair (Shift: by ten), Space and Return enter a point
+// there as a left button's release at that pixel; with Ctrl or Alt they are
+// the window's. Whether the key was taken.
+bool PressKey(TPaintBox& box, HWND hwnd, WPARAM key, LPARAM flags)
+{
+    if (GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0)
+        return false;
+    const bool shift = GetKeyState(VK_SHIFT) < 0;
+    const bool repeated = (flags & (1 << 30)) != 0;
+    KeyboardCrosshair& crosshair = ImplOf(box).crosshair;
+    crosshair.Fit(box.Width(), box.Height());
+    const auto outcome = crosshair.Press(KeyOf(key), shift, repeated);
+    if (outcome == KeyboardCrosshair::Outcome::Ignored)
+        return false;
+    if (outcome == KeyboardCrosshair::Outcome::Enter)
+        RunOnMouseUp(box, mbLeft, TShiftState{shift ? unsigned{ssShift} : 0u}, crosshair.X(), crosshair.Y());
+    TellDescriptionChanged(hwnd);
+    InvalidateRect(hwnd, nullptr, FALSE);
+    return true;
+}
+
 LRESULT CALLBACK PaintBoxProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     auto* box = dynamic_cast<TPaintBox*>(ControlOf(hwnd));
@@ -155,9 +227,31 @@ LRESULT CALLBACK PaintBoxProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARA
         BitBlt(dc, 0, 0, part.width, part.height, memory, 0, 0, SRCCOPY);
         SelectObject(memory, before);
         DeleteDC(memory);
+        if (GetFocus() == hwnd) {
+            part.crosshair.Fit(box->Width(), box->Height());
+            PaintFocus(*box, dc);
+        }
         EndPaint(hwnd, &paint);
         return 0;
     }
+    case WM_GETDLGCODE: {
+        // The arrows, and Return from the dialog manager (which would press
+        // a default button with it); Space comes as any other key. Tab
+        // stays the dialog manager's.
+        const auto* key = reinterpret_cast<const MSG*>(lParam);
+        const bool enter = key != nullptr && (key->message == WM_KEYDOWN || key->message == WM_CHAR) &&
+                           key->wParam == VK_RETURN;
+        return DLGC_WANTARROWS | (enter ? DLGC_WANTMESSAGE : 0);
+    }
+    case WM_KEYDOWN:
+        if (PressKey(*box, hwnd, wParam, lParam))
+            return 0;
+        return DefWindowProcW(hwnd, message, wParam, lParam);
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+        TellDescriptionChanged(hwnd);
+        InvalidateRect(hwnd, nullptr, FALSE);
+        return 0;
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN:
@@ -203,14 +297,20 @@ void RegisterPaintBoxClass()
     RegisterClassExW(&windowClass);
 }
 
-TPaintBox::TPaintBox(TForm& owner) : TControl(PartFor(kPaintBoxClass, WS_VISIBLE, 0, &owner))
+// Takes the focus by Tab only (the window puts it last): a click enters a
+// point and leaves the focus where it was.
+TPaintBox::TPaintBox(TForm& owner) : TControl(PartFor(kPaintBoxClass, WS_VISIBLE | WS_TABSTOP, 0, &owner))
 {
     HWND hwnd = HwndOf(*this);
-    canvas_ = std::make_unique<TCanvas>(0, 0, [this, hwnd] {
-        if (impl_)
-            impl_->stale = true;
-        InvalidateRect(hwnd, nullptr, FALSE);
-    });
+    canvas_ = std::make_unique<TCanvas>(
+        0, 0,
+        [this, hwnd] {
+            if (impl_)
+                impl_->stale = true;
+            InvalidateRect(hwnd, nullptr, FALSE);
+        },
+        [hwnd] { TellDescriptionChanged(hwnd); },
+        [](const std::string& curve) { Application->Announce(CurveDrawnText(curve)); });
     impl_ = std::make_unique<Impl>();
     Attach(*this);
 }
@@ -230,4 +330,17 @@ void PlacePaintBox(TPaintBox& box)
     MoveWindow(HwndOf(box), static_cast<int>(place.across.First()), static_cast<int>(place.down.First()),
                place.across.Extent(), place.down.Extent(), TRUE);
     ImplOf(box).stale = true;
+}
+
+std::string PlotDescription(const TPaintBox& box)
+{
+    std::string text = box.Canvas()->Description();
+    if (GetFocus() == HwndOf(box)) {
+        KeyboardCrosshair& crosshair = ImplOf(box).crosshair;
+        crosshair.Fit(box.Width(), box.Height());
+        if (!text.empty())
+            text += ' ';
+        text += crosshair.Description(box.Canvas()->State());
+    }
+    return text;
 }

@@ -4,6 +4,8 @@
 // window's unit itself never includes this.
 #include <windows.h>
 
+#include <oleauto.h>
+
 #include <memory>
 #include <string>
 
@@ -46,8 +48,8 @@ std::unique_ptr<TControl::Impl> PartFor(const wchar_t* windowClass, DWORD style,
 // Binds the window to its control, for the window procedures to find it, and
 // has it answer screen readers with the control's AccessibleName.
 void Attach(TControl& control);
-// Answers WM_GETOBJECT with the control's AccessibleName while it has one
-// (AccessibleName.cpp).
+// Answers WM_GETOBJECT with the control's AccessibleName while it has one,
+// and for the plot with its role and description (AccessibleName.cpp).
 void ExposeAccessibleName(HWND hwnd);
 TControl* ControlOf(HWND hwnd);
 
@@ -75,6 +77,48 @@ void ApplyFonts(TControl& control);
 // Places the paint box's window over the device pixels its picture covers.
 class TPaintBox;
 void PlacePaintBox(TPaintBox& box);
+// What the plot shows, in words, and where the crosshair is while the plot
+// has the focus: its description for screen readers.
+std::string PlotDescription(const TPaintBox& box);
+
+// Draws a line of a list box (they are drawn by their window): the selected
+// line of the list with the focus marked as the system marks a selection,
+// that of the list without it paler, so that of two lists kept in step the
+// focused one stands out.
+void DrawListLine(const DRAWITEMSTRUCT& item);
+// The tooltip that shows the list's selected line whole while it is cut
+// short and chosen from the keyboard; null while none shows.
+class TListBox;
+HWND SelectedLineTip(const TListBox& box);
+
+// The focus mark: a ring of the crosshair's colour in the gap around the
+// control with the focus, drawn by its window. FollowFocus has the control
+// redraw the ring when it takes or loses the focus (Attach does this for
+// every control but the plot, which marks its own focus inside its edge);
+// PaintFocusRing draws the ring, if a control of the window has the focus.
+void FollowFocus(HWND control);
+void PaintFocusRing(HWND window, HDC dc);
+
+// Screen readers' announcements through UI Automation's notification event
+// (Windows 10 from 1709 on; looked up when first needed, so that the
+// program still starts where it is missing, as on Wine 8). The event comes
+// from the main window, which answers UI Automation's WM_GETOBJECT with a
+// provider while the event can be raised.
+struct IRawElementProviderSimple;
+using RaiseNotification = HRESULT(WINAPI*)(IRawElementProviderSimple* provider, int kind, int processing,
+                                           BSTR text, BSTR activity);
+// For tests: what raises the event instead of the system's function; null
+// brings the system's back (or none, where it is missing).
+void SetNotificationRaiser(RaiseNotification raiser);
+// Announces the text from the window, if it can be announced.
+void RaiseAnnouncement(HWND window, const std::string& text);
+// The window's answer to WM_GETOBJECT for UI Automation's root object, or
+// 0 where the window has none (no announcements).
+LRESULT AnnouncingProvider(HWND window, WPARAM wParam, LPARAM lParam);
+
+// One message of the window's loop: Return on a focused button, Tab and the
+// dialog keys among the controls, then the window's own handling.
+void HandleMessage(HWND window, MSG& message);
 
 // The module's instance, for creating windows and loading resources.
 HINSTANCE Instance();

@@ -9,7 +9,11 @@ its scaled place rounded to its scaled end rounded.
 
 A prefix of its own at that scale (LogPixels), the sine drawn at zoom 10 in
 100, 20, 100, the screen held against the in-memory surface's picture
-(e2e_plot_reference) widened by that rule, every device pixel.
+(e2e_plot_reference) widened by that rule, every device pixel. Then the plot
+given the focus from the keyboard: its focus frame and the crosshair at the
+centre must be drawn over that picture by the same rule, each rectangle of
+plot pixels covered by those pixels' marks
+(platform/shared/KeyboardCrosshair.cpp's marks, written again here).
 """
 import argparse
 import math
@@ -65,6 +69,57 @@ def widened(picture, scale):
     return Image(width, height, pixels), across.first, down.first
 
 
+FOCUS = 0x1a5fb4  # the crosshair's and the focus mark's colour
+HALO = 0xffffff
+GAP, REACH = 2, 9  # an arm from GAP to REACH pixels from the crosshair's pixel
+
+
+def focus_marks(width, height, x, y):
+    """The focus frame and the crosshair at (x, y), as (x, y, w, h, colour) in plot pixels, in drawing order."""
+    marks = [(1, 1, width - 2, 2, FOCUS), (1, height - 3, width - 2, 2, FOCUS),
+             (1, 1, 2, height - 2, FOCUS), (width - 3, 1, 2, height - 2, FOCUS)]
+    arms = [(x - REACH, y, REACH - GAP + 1, 1), (x + GAP, y, REACH - GAP + 1, 1),
+            (x, y - REACH, 1, REACH - GAP + 1), (x, y + GAP, 1, REACH - GAP + 1)]
+    for halo in (True, False):
+        for ax, ay, aw, ah in arms:
+            if halo:
+                ax, ay, aw, ah = ax - 1, ay - 1, aw + 2, ah + 2
+            left, top = max(ax, 0), max(ay, 0)
+            right, bottom = min(ax + aw, width), min(ay + ah, height)
+            if right > left and bottom > top:
+                marks.append((left, top, right - left, bottom - top, HALO if halo else FOCUS))
+    return marks
+
+
+def with_focus(picture, scale, width, height):
+    """The widened picture with the focus marks over it, each mark's pixels covered by their marks."""
+    across = Marks(scale, PLOT[0] * scale, width)
+    down = Marks(scale, PLOT[1] * scale, height)
+    pixels = list(picture.pixels)
+    for x, y, w, h, colour in focus_marks(width, height, width // 2, height // 2):
+        left, right = across.start(x), min(across.start(x + w - 1) + across.size, picture.width)
+        top, bottom = down.start(y), min(down.start(y + h - 1) + down.size, picture.height)
+        for v in range(top, bottom):
+            for u in range(left, right):
+                pixels[v * picture.width + u] = colour
+    return Image(picture.width, picture.height, pixels)
+
+
+def wait_for(session, args, what, expected, left, top):
+    deadline = time.monotonic() + WAIT
+    while True:
+        shown = session.screenshot().crop(session.origin[0] + left, session.origin[1] + top,
+                                          expected.width, expected.height)
+        problem = differences(shown, expected)
+        if problem is None:
+            return
+        if time.monotonic() > deadline:
+            write_png(os.path.join(args.work, 'shown.png'), shown)
+            write_png(os.path.join(args.work, 'expected.png'), expected)
+            raise Failure(f'{what}: {problem}')
+        time.sleep(0.2)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split('\n')[0])
     parser.add_argument('--program', required=True)
@@ -100,21 +155,14 @@ def main():
         session.command('xdotool', 'type', '--delay', '30', '10')
         session.click_screen(*at('Button1'))
         expected, left, top = widened(session.reference('sine', 'paint', 'preset:10:100:20:100'), scale)
-        deadline = time.monotonic() + WAIT
-        while True:
-            shown = session.screenshot().crop(session.origin[0] + left, session.origin[1] + top,
-                                              expected.width, expected.height)
-            problem = differences(shown, expected)
-            if problem is None:
-                break
-            if time.monotonic() > deadline:
-                write_png(os.path.join(args.work, 'shown.png'), shown)
-                write_png(os.path.join(args.work, 'expected.png'), expected)
-                raise Failure(f'at a scale of {scale}: {problem}')
-            time.sleep(0.2)
+        wait_for(session, args, f'at a scale of {scale}', expected, left, top)
+        # "Disegna" has the focus: Shift+Tab takes it to the plot, the last control.
+        session.command('xdotool', 'key', 'shift+Tab')
+        wait_for(session, args, f'the plot focused at a scale of {scale}',
+                 with_focus(expected, scale, PLOT[2], PLOT[3]), left, top)
         write_png(os.path.join(args.work, 'window.png'), session.window_picture(session.last_screen))
         print(f'at a scale of {scale}: the {expected.width}x{expected.height} device pixels of the plot '
-              f'follow the rule, every one')
+              f'follow the rule, every one, with the focus and the crosshair too')
     except Failure as failure:
         print(f'FAILED: {failure}', file=sys.stderr)
         return 1
