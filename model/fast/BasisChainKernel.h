@@ -1,12 +1,13 @@
 #pragma once
-// The step of the basis chains in double-double, for the two builds of it
+// The step of the basis chains in double-double, for the builds of it
 // (BasisChains.cpp for the baseline instruction set, BasisChainsAvx2.cpp for
-// AVX2 and FMA). The builds differ only in their vectors' width and in how
+// AVX2 and FMA, BasisChainsRelaxed.cpp for WebAssembly's relaxed
+// multiply-add). The builds differ only in their vectors' width and in how
 // they form the exact error of a product (Products); every value they accept
 // is proven to be the double LagrangeValue stores, so they agree bit for bit.
 // The proof, with the names used here, is docs/basis-chain-step.md.
 //
-// Included by those two files only, and local to each (an unnamed
+// Included by those files only, and local to each (an unnamed
 // namespace): built for two instruction sets, the same function must not be
 // merged by the linker; nothing here crosses a file.
 #include <cstdint>
@@ -63,11 +64,13 @@ inline void Store(double* p, const Vector& v)
     std::memcpy(p, &v, sizeof v);
 }
 
-// Products: ProductLow, QuotientLow, AllLanes (see the
-// two files).
+// Products: ProductLow, QuotientLow, AllLanes, and Usable, which may refuse
+// to run the step at all (see the files that build it). False where it did.
 template <class Products>
-void Run(const ChainInput& input, double (*basis)[ChainLanes])
+bool Run(const ChainInput& input, double (*basis)[ChainLanes])
 {
+    if (!Products::Usable())
+        return false;
     constexpr int W = kWidth;
     constexpr int Parts = ChainLanes / W;
     static_assert(Parts * W == ChainLanes);
@@ -151,6 +154,7 @@ void Run(const ChainInput& input, double (*basis)[ChainLanes])
         for (int k = 0; k < ChainLanes; ++k)
             if (basis[i][k] != basis[i][k])  // kChainInExtended
                 basis[i][k] = inExtended[i][k];
+    return true;
 }
 
 }  // namespace basis_chain_kernel

@@ -55,6 +55,7 @@ struct SplitProducts {
         static_assert(kernel_vectors::kWidth == 2, "the baseline's width");
         return (m[0] & m[1]) != 0;
     }
+    static constexpr bool Usable() { return true; }
 };
 
 // Sets lane k of differences to the forms of x - point.
@@ -110,7 +111,7 @@ double ExactChainStep(double x, double point, double basis, const Extended& deno
 
 void RunBasisChainsBaseline(const ChainInput& input, double (*basis)[ChainLanes])
 {
-    basis_chain_kernel::Run<SplitProducts>(input, basis);
+    static_cast<void>(basis_chain_kernel::Run<SplitProducts>(input, basis));
 }
 
 void RunBasisChainsInExtended(const ChainInput& input, double (*basis)[ChainLanes])
@@ -162,6 +163,10 @@ void RunBasisChains(const ChainInput& input, double (*basis)[ChainLanes])
         RunBasisChainsAvx2Fma(input, basis);
         return;
     }
+#endif
+#if defined(INTERPOLAZIONE_RELAXED_KERNELS)
+    if (RunBasisChainsRelaxedFma(input, basis))
+        return;
 #endif
     RunBasisChainsBaseline(input, basis);
 }

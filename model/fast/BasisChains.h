@@ -73,11 +73,15 @@ void RunBasisChains(const ChainInput& input, double (*basis)[ChainLanes]);
 
 // The same, by each way; RunBasisChains picks the quickest the machine has:
 // the double-double step built for AVX2 and FMA, or else the x87 unit's own
-// steps where Extended is the x87 unit, or else the double-double step's
-// baseline build.
+// steps where Extended is the x87 unit, or else, in WebAssembly, the step
+// with the relaxed multiply-add where the engine fuses it, or else the
+// double-double step's baseline build.
 void RunBasisChainsBaseline(const ChainInput& input, double (*basis)[ChainLanes]);
 void RunBasisChainsAvx2Fma(const ChainInput& input, double (*basis)[ChainLanes]);
 void RunBasisChainsInExtended(const ChainInput& input, double (*basis)[ChainLanes]);
+// In WebAssembly: the double-double step with the relaxed multiply-add,
+// where the engine fuses it; false, having done nothing, where it does not.
+bool RunBasisChainsRelaxedFma(const ChainInput& input, double (*basis)[ChainLanes]);
 
 // One step in Extended, as LagrangeValue does it (the fallback of the above).
 double ExactChainStep(double x, double point, double basis, const Extended& denominator);

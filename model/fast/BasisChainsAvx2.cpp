@@ -27,10 +27,11 @@ struct FusedProducts {
         return _mm256_fmadd_pd(pl, r, _mm256_fmadd_pd(ph, _mm256_set1_pd(d.reciprocalLow), error));
     }
     static bool AllLanes(const Mask& m) { return _mm256_movemask_pd(reinterpret_cast<__m256d>(m)) == 0xF; }
+    static constexpr bool Usable() { return true; }
 };
 }  // namespace
 
 void RunBasisChainsAvx2Fma(const ChainInput& input, double (*basis)[ChainLanes])
 {
-    basis_chain_kernel::Run<FusedProducts>(input, basis);
+    static_cast<void>(basis_chain_kernel::Run<FusedProducts>(input, basis));
 }
