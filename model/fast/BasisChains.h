@@ -55,6 +55,13 @@ struct ChainInput {
     // The proven window around a quotient (BasisChainKernel.h) is scaled by
     // this; 1 but in the tests that show a narrower window gives other values.
     double windowScaleForTesting = 1.0;
+    // Where not null, the sum of LagrangeValue over the chains is formed too:
+    // sums[k] = st(E(E(ordinates[i] * basis[i][k]) + sum)), i increasing, from
+    // 0. Unchecked as the chains are.
+    const double* ordinates = nullptr;  // [i]
+    double* sums = nullptr;             // [lane]
+    // The same for the proven window around a sum.
+    double sumWindowScaleForTesting = 1.0;
 };
 
 ChainDenominator MakeChainDenominator(Extended denominator);
@@ -85,3 +92,5 @@ bool RunBasisChainsRelaxedFma(const ChainInput& input, double (*basis)[ChainLane
 
 // One step in Extended, as LagrangeValue does it (the fallback of the above).
 double ExactChainStep(double x, double point, double basis, const Extended& denominator);
+// One term of the sum in Extended, as LagrangeValue adds it.
+double ExactSumStep(double ordinate, double basis, double sum);

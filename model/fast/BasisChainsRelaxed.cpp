@@ -39,6 +39,10 @@ struct RelaxedProducts {
         const Vector error = MultiplyAdd(ph, r, -q1);
         return MultiplyAdd(pl, r, MultiplyAdd(ph, kernel_vectors::Broadcast(d.reciprocalLow), error));
     }
+    static Vector ProductError(const Vector& a, const Vector&, const Vector&, const Vector& b, const Vector& product)
+    {
+        return MultiplyAdd(a, b, -product);
+    }
     static bool AllLanes(const Mask& m) { return __builtin_wasm_all_true_i64x2(m); }
     // Fused in both lanes: the product's error comes out exactly.
     static bool Usable()

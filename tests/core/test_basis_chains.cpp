@@ -211,3 +211,80 @@ TEST(BasisChains, AWindowCutToTwoThirdsIsCaughtByRandomTables)
         EXPECT_GT(mismatches, 0) << build.name;
     }
 }
+
+// ---------------------------------------------------------------------------
+// The sum of the chains
+
+namespace {
+// LagrangeValue's sum over chains it stepped itself, unchecked as the sums
+// of the kernels are (an overflow gives an infinity, 0 * infinity a NaN).
+double SumAsLagrangeValue(const Table& t, const Chains& basis, int lane)
+{
+    double sum = 0.0;
+    for (std::size_t i = 0; i < t.points.size(); ++i)
+        sum = RoundToDouble(Extended(t.ordinates[i]) * basis[i][lane] + sum);
+    return sum;
+}
+
+// The lanes whose sum differs from LagrangeValue's; the first is reported
+// as a failure where `report`.
+int SumMismatches(const Build& build, const Table& t, const std::string& what, double sumWindowScale = 1.0,
+                  bool report = true)
+{
+    const Chains expected = StepAsLagrangeValue(t);
+    const ChainTableInput input(t, 1.0, sumWindowScale);
+    double basis[PointCapacity][ChainLanes];
+    input.Start(basis);
+    build.run(input.Input(), basis);
+    int mismatches = 0;
+    for (int k = 0; k < ChainLanes; ++k) {
+        const double want = SumAsLagrangeValue(t, expected, k);
+        if (!SameDouble(want, input.Sums()[k]) && mismatches++ == 0 && report)
+            ADD_FAILURE() << build.name << ", " << what << ": the sum at lane " << k << ", x = " << std::hexfloat
+                          << t.x[k] << ", is " << input.Sums()[k] << " where LagrangeValue's is " << want;
+    }
+    return mismatches;
+}
+}  // namespace
+
+// Over the random tables, with ordinates of every kind (sines, zeros, mixed
+// magnitudes, sums that overflow), and over single steps near rounding
+// boundaries: every build's sum is LagrangeValue's, bit for bit.
+TEST(BasisChains, SumsAreTheSumsOfLagrangeValue)
+{
+    for (const Build& build : AvailableBuilds()) {
+        std::mt19937_64 random(20261231);
+        int mismatches = 0;
+        for (int round = 0; round < 400 && mismatches == 0; ++round) {
+            Table t = RandomChainTable(round, random);
+            t.ordinates = RandomOrdinates(round, static_cast<int>(t.points.size()), random);
+            mismatches += SumMismatches(build, t, "table " + std::to_string(round));
+        }
+        // Two terms whose second nearly cancels the first, or nearly halves
+        // the distance to a rounding boundary: the double rounding of
+        // Extended's sum shows.
+        for (int round = 0; round < 50000 && mismatches == 0; ++round) {
+            Table t;
+            t.points = {Uniform(random, -4, 4), Uniform(random, -4, 4)};
+            for (double& x : t.x)
+                x = Uniform(random, -4, 4);
+            const double y = Uniform(random, -2, 2);
+            t.ordinates = {y, round % 2 == 0 ? y * Uniform(random, 0.999, 1.001) : Uniform(random, -2, 2)};
+            mismatches += SumMismatches(build, t, "two terms, round " + std::to_string(round));
+        }
+        EXPECT_EQ(mismatches, 0) << build.name;
+    }
+}
+
+// The sum's window is as wide as it must be: a sum that needs nearly all of
+// it (ChainTables.h) is right with it and wrong with it cut to 0.9.
+TEST(BasisChains, ASumWindowCutTo90PercentIsCaught)
+{
+    const Table t = SumWindowTable();
+    for (const Build& build : AvailableBuilds()) {
+        EXPECT_EQ(SumMismatches(build, t, "the proven window"), 0);
+        if (build.run != RunBasisChainsInExtended) {
+            EXPECT_GT(SumMismatches(build, t, "cut to 0.9", 0.9, false), 0) << build.name;
+        }
+    }
+}

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
-ChainTableInput::ChainTableInput(const ChainTable& t, double windowScale)
+ChainTableInput::ChainTableInput(const ChainTable& t, double windowScale, double sumWindowScale)
 {
     const int n = static_cast<int>(t.points.size());
     denominators_.resize(n * n);
@@ -23,6 +23,11 @@ ChainTableInput::ChainTableInput(const ChainTable& t, double windowScale)
     input_.abscissae = t.x;
     input_.points = t.points.data();
     input_.windowScaleForTesting = windowScale;
+    if (!t.ordinates.empty()) {
+        input_.ordinates = t.ordinates.data();
+        input_.sums = sums_;
+        input_.sumWindowScaleForTesting = sumWindowScale;
+    }
 }
 
 void ChainTableInput::Start(double (*basis)[ChainLanes]) const
@@ -75,6 +80,28 @@ const std::vector<ChainTable>& WindowCutTables()
          {-0x1.060e6c00388c2p+0, -0x1.7a4e3ef0cf754p+3, -0x1.7993a40897c36p+1, 0x1.8c85a645f7cbap+3}},
     };
     return tables;
+}
+
+std::vector<double> RandomOrdinates(int round, int n, std::mt19937_64& random)
+{
+    std::vector<double> ordinates;
+    for (int k = 0; k < n; ++k) {
+        double y = 0;
+        switch (round % 5) {
+        case 0: y = std::sin(Uniform(random, -30, 30)); break;
+        case 1: y = Uniform(random, -3, 3); break;
+        case 2: y = std::ldexp(Uniform(random, -1, 1), static_cast<int>(random() % 200) - 100); break;
+        case 3: y = random() % 3 == 0 ? 0.0 : Uniform(random, -1, 1); break;
+        default: y = Uniform(random, -1, 1) * 1e300; break;  // sums that overflow
+        }
+        ordinates.push_back(y);
+    }
+    return ordinates;
+}
+
+ChainTable SumWindowTable()
+{
+    return {{0.0, 1.0}, {0.5, 0.5, 0.5, 0.5}, {2.0, 0x1p-52 + 0x1p-63 - 0x1p-104}};
 }
 
 // (memcpy rather than std::bit_cast, which the browser build's library lacks.)

@@ -1,7 +1,7 @@
-// The chain step with WebAssembly's relaxed multiply-add in Chromium's own
-// engine (tests/web/kernels): it runs here, fused, and gives the doubles of
-// Extended's steps on every table, and a window cut below the proven one is
-// caught, as in the native builds' tests.
+// The chain step and the sum with WebAssembly's relaxed multiply-add in
+// Chromium's own engine (tests/web/kernels): they run here, fused, and give
+// the doubles of Extended's steps and sums on every table, and a window cut
+// below the proven one is caught, as in the native builds' tests.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 
@@ -9,7 +9,7 @@ import { launch } from './browser.mjs';
 import { serve } from './server.mjs';
 import { kernelsSite } from './settings.mjs';
 
-test('the relaxed chain step runs fused and stores the doubles of Extended', async () => {
+test('the relaxed chain step and sum run fused and store the doubles of Extended', async () => {
   const browser = await launch();
   const server = await serve(kernelsSite);
   try {
@@ -26,6 +26,7 @@ test('the relaxed chain step runs fused and stores the doubles of Extended', asy
     assert.equal(figures.refused, '0', 'the engine does not fuse the multiply-add: the step was never run');
     assert.equal(figures.mismatches, '0', text);
     assert.ok(Number(figures.cut) > 0, `a window cut to 0.85 went unnoticed\n${text}`);
+    assert.ok(Number(figures.sumcut) > 0, `a sum's window cut to 0.9 went unnoticed\n${text}`);
   } finally {
     await server.close();
     await browser.close();

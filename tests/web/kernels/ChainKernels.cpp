@@ -1,9 +1,9 @@
-// The chain step with the relaxed multiply-add, in the browser's engine
-// itself, against the chains stepped in Extended: the same doubles, bit for
-// bit, on the native suite's random tables, on single steps near rounding
-// boundaries and at the edges of the magnitudes the step covers; and a
-// window cut to 0.85 of the proven one is caught on the tables that need
-// nearly all of it. Prints one "name<TAB>value" line per figure, then
+// The chain step and the sum with the relaxed multiply-add, in the
+// browser's engine itself, against the chains stepped and summed in
+// Extended: the same doubles, bit for bit, on the native suite's random
+// tables, on single steps near rounding boundaries and at the edges of the
+// magnitudes the step covers; and a window cut to 0.85 of the proven one (a
+// sum's to 0.9) is caught on the tables that need nearly all of it. Prints one "name<TAB>value" line per figure, then
 // "done" (kernels.test.mjs reads them).
 #include <cstdio>
 #include <limits>
@@ -19,7 +19,8 @@ struct Tally {
     long mismatches = 0;  // chain values unlike Extended's
 };
 
-void Compare(const ChainTable& t, Tally& tally, double windowScale = 1.0, bool reportFirst = true)
+void Compare(const ChainTable& t, Tally& tally, double windowScale = 1.0, double sumWindowScale = 1.0,
+             bool reportFirst = true)
 {
     double expected[PointCapacity][ChainLanes];
     double got[PointCapacity][ChainLanes];
@@ -27,7 +28,7 @@ void Compare(const ChainTable& t, Tally& tally, double windowScale = 1.0, bool r
     exact.Start(expected);
     RunBasisChainsInExtended(exact.Input(), expected);
     ++tally.tables;
-    const ChainTableInput relaxed(t, windowScale);
+    const ChainTableInput relaxed(t, windowScale, sumWindowScale);
     relaxed.Start(got);
     if (!RunBasisChainsRelaxedFma(relaxed.Input(), got)) {
         ++tally.refused;
@@ -38,13 +39,23 @@ void Compare(const ChainTable& t, Tally& tally, double windowScale = 1.0, bool r
             if (!SameDouble(expected[i][k], got[i][k]) && tally.mismatches++ == 0 && reportFirst)
                 std::printf("first\tchain %zu lane %d at x = %a: %a where Extended stores %a\n", i, k, t.x[k],
                             got[i][k], expected[i][k]);
+    if (t.ordinates.empty())
+        return;
+    for (int k = 0; k < ChainLanes; ++k)
+        if (!SameDouble(exact.Sums()[k], relaxed.Sums()[k]) && tally.mismatches++ == 0 && reportFirst)
+            std::printf("first\tthe sum at lane %d, x = %a: %a where Extended's is %a\n", k, t.x[k],
+                        relaxed.Sums()[k], exact.Sums()[k]);
 }
 
 void RandomTables(Tally& tally)
 {
     std::mt19937_64 random(20261230);
-    for (int round = 0; round < 600; ++round)
-        Compare(RandomChainTable(round, random), tally);
+    for (int round = 0; round < 600; ++round) {
+        ChainTable t = RandomChainTable(round, random);
+        if (round % 2 == 1)
+            t.ordinates = RandomOrdinates(round / 2, static_cast<int>(t.points.size()), random);
+        Compare(t, tally);
+    }
 }
 
 // Two points, one factor a chain: about one step in a thousand lies within
@@ -57,6 +68,9 @@ void SingleSteps(Tally& tally)
         t.points = {Uniform(random, -4, 4), Uniform(random, -4, 4)};
         for (double& x : t.x)
             x = Uniform(random, -4, 4);
+        // Two terms, the second nearly cancelling the first, or not.
+        const double y = Uniform(random, -2, 2);
+        t.ordinates = {y, round % 2 == 0 ? y * Uniform(random, 0.999, 1.001) : Uniform(random, -2, 2)};
         Compare(t, tally);
     }
 }
@@ -82,7 +96,14 @@ long MismatchesWithTheWindowCut()
 {
     Tally cut;
     for (const ChainTable& t : WindowCutTables())
-        Compare(t, cut, 0.85, false);
+        Compare(t, cut, 0.85, 1.0, false);
+    return cut.mismatches;
+}
+
+long MismatchesWithTheSumWindowCut()
+{
+    Tally cut;
+    Compare(SumWindowTable(), cut, 1.0, 0.9, false);
     return cut.mismatches;
 }
 }  // namespace
@@ -93,10 +114,12 @@ int main()
     RandomTables(tally);
     SingleSteps(tally);
     Edges(tally);
+    Compare(SumWindowTable(), tally);
     std::printf("tables\t%ld\n", tally.tables);
     std::printf("refused\t%ld\n", tally.refused);
     std::printf("mismatches\t%ld\n", tally.mismatches);
     std::printf("cut\t%ld\n", MismatchesWithTheWindowCut());
+    std::printf("sumcut\t%ld\n", MismatchesWithTheSumWindowCut());
     std::printf("done\n");
     return 0;
 }
