@@ -81,6 +81,13 @@ inline void Store(double* p, const Vector& v)
     std::memcpy(p, &v, sizeof v);
 }
 
+// a + b - sum exactly, sum = a + b rounded (Knuth's two-sum).
+inline Vector TwoSumError(const Vector& a, const Vector& b, const Vector& sum)
+{
+    const Vector bv = sum - a;
+    return (a - (sum - bv)) + (b - bv);
+}
+
 // The sum of the chains, as LagrangeValue forms it: in double-double where
 // that is proven to store the double Extended's two roundings and the store
 // give, else that lane's term in Extended (docs/basis-chain-step.md). Only
@@ -110,22 +117,18 @@ inline __attribute__((always_inline)) void Sum(const ChainInput& input, const do
             ph[h] = y * b[h];
         for (int h = 0; h < Parts; ++h)
             pe[h] = Products::ProductError(y, yHead, yTail, b[h], ph[h]);
-        // ph + sum = sg + tau exactly (Knuth's two-sum)
+        // ph + sum = sg + tau exactly
         for (int h = 0; h < Parts; ++h)
             sg[h] = ph[h] + sum[h];
-        for (int h = 0; h < Parts; ++h) {
-            const Vector bv = sg[h] - ph[h];
-            tau[h] = (ph[h] - (sg[h] - bv)) + (sum[h] - bv);
-        }
+        for (int h = 0; h < Parts; ++h)
+            tau[h] = TwoSumError(ph[h], sum[h], sg[h]);
         for (int h = 0; h < Parts; ++h)
             t[h] = tau[h] + pe[h];
-        // sg + t = r + e exactly (two-sum again: t may outweigh sg)
+        // sg + t = r + e exactly (a two-sum again: t may outweigh sg)
         for (int h = 0; h < Parts; ++h)
             r[h] = sg[h] + t[h];
-        for (int h = 0; h < Parts; ++h) {
-            const Vector bv = r[h] - sg[h];
-            e[h] = (sg[h] - (r[h] - bv)) + (t[h] - bv);
-        }
+        for (int h = 0; h < Parts; ++h)
+            e[h] = TwoSumError(sg[h], t[h], r[h]);
         for (int h = 0; h < Parts; ++h)
             w[h] = (Magnitude(ph[h]) + Magnitude(sg[h])) * window;
         // Every value within the window of r + e rounds to r; the product

@@ -126,13 +126,8 @@ TEST(BasisChains, SingleStepsNearRoundingBoundaries)
     std::mt19937_64 random(7);
     for (const Build& build : AvailableBuilds()) {
         int mismatches = 0;
-        for (int round = 0; round < 50000 && mismatches == 0; ++round) {
-            Table t;
-            t.points = {Uniform(random, -4, 4), Uniform(random, -4, 4)};
-            for (double& x : t.x)
-                x = Uniform(random, -4, 4);
-            mismatches += Mismatches(build, t, "step " + std::to_string(round));
-        }
+        for (int round = 0; round < 50000 && mismatches == 0; ++round)
+            mismatches += Mismatches(build, TwoPointTable(round, random), "step " + std::to_string(round));
     }
 }
 
@@ -260,18 +255,10 @@ TEST(BasisChains, SumsAreTheSumsOfLagrangeValue)
             t.ordinates = RandomOrdinates(round, static_cast<int>(t.points.size()), random);
             mismatches += SumMismatches(build, t, "table " + std::to_string(round));
         }
-        // Two terms whose second nearly cancels the first, or nearly halves
-        // the distance to a rounding boundary: the double rounding of
-        // Extended's sum shows.
-        for (int round = 0; round < 50000 && mismatches == 0; ++round) {
-            Table t;
-            t.points = {Uniform(random, -4, 4), Uniform(random, -4, 4)};
-            for (double& x : t.x)
-                x = Uniform(random, -4, 4);
-            const double y = Uniform(random, -2, 2);
-            t.ordinates = {y, round % 2 == 0 ? y * Uniform(random, 0.999, 1.001) : Uniform(random, -2, 2)};
-            mismatches += SumMismatches(build, t, "two terms, round " + std::to_string(round));
-        }
+        // Two terms, the second nearly cancelling the first or not: the
+        // double rounding of Extended's sum shows.
+        for (int round = 0; round < 50000 && mismatches == 0; ++round)
+            mismatches += SumMismatches(build, TwoPointTable(round, random), "two terms, round " + std::to_string(round));
         EXPECT_EQ(mismatches, 0) << build.name;
     }
 }

@@ -82,6 +82,17 @@ const std::vector<ChainTable>& WindowCutTables()
     return tables;
 }
 
+ChainTable TwoPointTable(int round, std::mt19937_64& random)
+{
+    ChainTable t;
+    t.points = {Uniform(random, -4, 4), Uniform(random, -4, 4)};
+    for (double& x : t.x)
+        x = Uniform(random, -4, 4);
+    const double y = Uniform(random, -2, 2);
+    t.ordinates = {y, round % 2 == 0 ? y * Uniform(random, 0.999, 1.001) : Uniform(random, -2, 2)};
+    return t;
+}
+
 std::vector<double> RandomOrdinates(int round, int n, std::mt19937_64& random)
 {
     std::vector<double> ordinates;

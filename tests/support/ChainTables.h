@@ -51,6 +51,11 @@ ChainTable RandomChainTable(int round, std::mt19937_64& random);
 // quotient all round in Extended; none of them needed more than 0.9 of it.
 const std::vector<ChainTable>& WindowCutTables();
 
+// Two points, one factor a chain, abscissae among them, and two ordinates,
+// the second nearly cancelling the first in every other round: about one
+// step and one sum in a thousand lie near a double's rounding boundary.
+ChainTable TwoPointTable(int round, std::mt19937_64& random);
+
 // Ordinates for a table of n points: sines, random, mixed magnitudes, with
 // zeros, or huge enough that the sum overflows.
 std::vector<double> RandomOrdinates(int round, int n, std::mt19937_64& random);

@@ -58,21 +58,12 @@ void RandomTables(Tally& tally)
     }
 }
 
-// Two points, one factor a chain: about one step in a thousand lies within
-// 2^-63 of a rounding boundary and must go to Extended.
+// Two points and two terms (ChainTables.h).
 void SingleSteps(Tally& tally)
 {
     std::mt19937_64 random(7);
-    for (int round = 0; round < 50000; ++round) {
-        ChainTable t;
-        t.points = {Uniform(random, -4, 4), Uniform(random, -4, 4)};
-        for (double& x : t.x)
-            x = Uniform(random, -4, 4);
-        // Two terms, the second nearly cancelling the first, or not.
-        const double y = Uniform(random, -2, 2);
-        t.ordinates = {y, round % 2 == 0 ? y * Uniform(random, 0.999, 1.001) : Uniform(random, -2, 2)};
-        Compare(t, tally);
-    }
+    for (int round = 0; round < 50000; ++round)
+        Compare(TwoPointTable(round, random), tally);
 }
 
 void Edges(Tally& tally)
