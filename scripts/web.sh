@@ -45,6 +45,8 @@ case "$what" in
       cmake --preset release >/dev/null
       cmake --build --preset release -j "$(nproc)" --target interpolazione-replay >/dev/null
     fi
+    # The chain step's check in the browser's engine (tests/web/kernels).
+    cmake --build --preset web --target chain_kernels_page -j "$(nproc)"
     browser_tests
     cd tests/web && exec node --test
     ;;

@@ -8,21 +8,11 @@
 
 namespace {
 using basis_chain_kernel::Covered;
+using basis_chain_kernel::SplitHead;
 using kernel_vectors::Broadcast;
 using kernel_vectors::Mask;
 using kernel_vectors::Vector;
 
-// 2^27 + 1: splits a double into two halves whose products are exact.
-constexpr double kSplitter = 134217729.0;
-
-// The head of a's split into two halves of at most 26 bits (the tail is a
-// minus it), for a double or a vector.
-template <class T>
-inline T SplitHead(const T& a)
-{
-    const T c = a * kSplitter;
-    return c - (c - a);
-}
 
 // Products without a fused multiply-add: Dekker's exact product.
 struct SplitProducts {
@@ -55,6 +45,7 @@ struct SplitProducts {
         static_assert(kernel_vectors::kWidth == 2, "the baseline's width");
         return (m[0] & m[1]) != 0;
     }
+    static constexpr bool Usable() { return true; }
 };
 
 // Sets lane k of differences to the forms of x - point.
@@ -108,9 +99,14 @@ double ExactChainStep(double x, double point, double basis, const Extended& deno
     return RoundToDouble(((Extended(x) - point) * basis) / denominator);
 }
 
+double ExactSumStep(double ordinate, double basis, double sum)
+{
+    return RoundToDouble(Extended(ordinate) * basis + sum);
+}
+
 void RunBasisChainsBaseline(const ChainInput& input, double (*basis)[ChainLanes])
 {
-    basis_chain_kernel::Run<SplitProducts>(input, basis);
+    static_cast<void>(basis_chain_kernel::Run<SplitProducts>(input, basis));
 }
 
 void RunBasisChainsInExtended(const ChainInput& input, double (*basis)[ChainLanes])
@@ -138,6 +134,14 @@ void RunBasisChainsInExtended(const ChainInput& input, double (*basis)[ChainLane
             if (i != j)
                 factor(i);
     }
+    if (input.ordinates == nullptr)
+        return;
+    double sum[ChainLanes] = {};
+    for (int i = 0; i < n; ++i)
+        for (int k = 0; k < ChainLanes; ++k)
+            sum[k] = ExactSumStep(input.ordinates[i], basis[i][k], sum[k]);
+    for (int k = 0; k < ChainLanes; ++k)
+        input.sums[k] = sum[k];
 }
 
 bool BasisChainsInDoubleDouble()
@@ -162,6 +166,10 @@ void RunBasisChains(const ChainInput& input, double (*basis)[ChainLanes])
         RunBasisChainsAvx2Fma(input, basis);
         return;
     }
+#endif
+#if defined(INTERPOLAZIONE_RELAXED_KERNELS)
+    if (RunBasisChainsRelaxedFma(input, basis))
+        return;
 #endif
     RunBasisChainsBaseline(input, basis);
 }

@@ -55,6 +55,13 @@ struct ChainInput {
     // The proven window around a quotient (BasisChainKernel.h) is scaled by
     // this; 1 but in the tests that show a narrower window gives other values.
     double windowScaleForTesting = 1.0;
+    // Where not null, the sum of LagrangeValue over the chains is formed too:
+    // sums[k] = st(E(E(ordinates[i] * basis[i][k]) + sum)), i increasing, from
+    // 0. Unchecked as the chains are.
+    const double* ordinates = nullptr;  // [i]
+    double* sums = nullptr;             // [lane]
+    // The same for the proven window around a sum.
+    double sumWindowScaleForTesting = 1.0;
 };
 
 ChainDenominator MakeChainDenominator(Extended denominator);
@@ -73,11 +80,17 @@ void RunBasisChains(const ChainInput& input, double (*basis)[ChainLanes]);
 
 // The same, by each way; RunBasisChains picks the quickest the machine has:
 // the double-double step built for AVX2 and FMA, or else the x87 unit's own
-// steps where Extended is the x87 unit, or else the double-double step's
-// baseline build.
+// steps where Extended is the x87 unit, or else, in WebAssembly, the step
+// with the relaxed multiply-add where the engine fuses it, or else the
+// double-double step's baseline build.
 void RunBasisChainsBaseline(const ChainInput& input, double (*basis)[ChainLanes]);
 void RunBasisChainsAvx2Fma(const ChainInput& input, double (*basis)[ChainLanes]);
 void RunBasisChainsInExtended(const ChainInput& input, double (*basis)[ChainLanes]);
+// In WebAssembly: the double-double step with the relaxed multiply-add,
+// where the engine fuses it; false, having done nothing, where it does not.
+bool RunBasisChainsRelaxedFma(const ChainInput& input, double (*basis)[ChainLanes]);
 
 // One step in Extended, as LagrangeValue does it (the fallback of the above).
 double ExactChainStep(double x, double point, double basis, const Extended& denominator);
+// One term of the sum in Extended, as LagrangeValue adds it.
+double ExactSumStep(double ordinate, double basis, double sum);

@@ -26,11 +26,17 @@ struct FusedProducts {
         const Vector error = _mm256_fmsub_pd(ph, r, q1);
         return _mm256_fmadd_pd(pl, r, _mm256_fmadd_pd(ph, _mm256_set1_pd(d.reciprocalLow), error));
     }
+    // a * b - product exactly, product = a * b rounded.
+    static Vector ProductError(const Vector& a, const Vector&, const Vector&, const Vector& b, const Vector& product)
+    {
+        return _mm256_fmsub_pd(a, b, product);
+    }
     static bool AllLanes(const Mask& m) { return _mm256_movemask_pd(reinterpret_cast<__m256d>(m)) == 0xF; }
+    static constexpr bool Usable() { return true; }
 };
 }  // namespace
 
 void RunBasisChainsAvx2Fma(const ChainInput& input, double (*basis)[ChainLanes])
 {
-    basis_chain_kernel::Run<FusedProducts>(input, basis);
+    static_cast<void>(basis_chain_kernel::Run<FusedProducts>(input, basis));
 }

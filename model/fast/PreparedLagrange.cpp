@@ -66,28 +66,15 @@ void PreparedLagrange::FiniteValues(const double* x, double* y) const
             y[k] = kLeftToLagrangeValue;
         return;
     }
-    double basis[PointCapacity][Lanes];
-    StepChains(x, basis);
-    SumValues(basis, y);
-}
-
-void PreparedLagrange::SumValues(const double (*basis)[Lanes], double* y) const
-{
-    const int n = count_;
     double sum[Lanes];
-    for (int k = 0; k < Lanes; ++k)
-        sum[k] = 0.0;
-    for (int i = 0; i < n; ++i) {
-        const Extended ordinate = ordinates_[i];
-        for (int k = 0; k < Lanes; ++k)
-            sum[k] = RoundToDouble(ordinate * basis[i][k] + sum[k]);
-    }
+    SumChains(x, sum);
     for (int k = 0; k < Lanes; ++k)
         y[k] = std::isfinite(sum[k]) ? sum[k] : kLeftToLagrangeValue;
 }
 
-void PreparedLagrange::StepChains(const double* x, double (*basis)[Lanes]) const
+void PreparedLagrange::SumChains(const double* x, double* sum) const
 {
+    double basis[PointCapacity][Lanes];
     const int n = count_;
     // The factors x - PointX[j] of every lane, once for all chains.
     ChainDifferences differences[PointCapacity];
@@ -103,5 +90,7 @@ void PreparedLagrange::StepChains(const double* x, double (*basis)[Lanes]) const
     input.differences = differences;
     input.abscissae = x;
     input.points = abscissae_.data();
+    input.ordinates = ordinates_.data();
+    input.sums = sum;
     RunBasisChains(input, basis);
 }

@@ -33,10 +33,8 @@ public:
     long long StepsPerValue() const;
 
 private:
-    // basis[i][k] = the basis chain i at x[k].
-    void StepChains(const double* x, double (*basis)[Lanes]) const;
-    // y[k] = LagrangeValue's sum of the chains at lane k where finite, NaN elsewhere.
-    void SumValues(const double (*basis)[Lanes], double* y) const;
+    // sum[k] = LagrangeValue's sum of the basis chains at x[k], unchecked.
+    void SumChains(const double* x, double* sum) const;
 
     int count_ = 0;
     bool usable_ = false;  // false: FiniteValues answers NaN throughout

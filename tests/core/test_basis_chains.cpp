@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <bit>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "BasisChains.h"
+#include "ChainTables.h"
 #include "Extended.h"
 
 // The basis chains stepped in double-double hold, after every table, the
@@ -32,10 +33,7 @@ std::vector<Build> AvailableBuilds()
     return builds;
 }
 
-struct Table {
-    std::vector<double> points;
-    double x[ChainLanes];
-};
+using Table = ChainTable;
 
 using Chains = std::vector<std::array<double, ChainLanes>>;
 
@@ -75,39 +73,15 @@ Chains StepAsLagrangeValue(const Table& t)
 
 Chains StepInDoubleDouble(Runner run, const Table& t, double windowScale = 1.0)
 {
-    const int n = static_cast<int>(t.points.size());
-    std::vector<Extended> denominators(n * n);
-    std::vector<ChainDenominator> forms(n * n);
-    for (int j = 0; j < n; ++j)
-        for (int i = 0; i < n; ++i) {
-            denominators[j * n + i] = Extended(t.points[i]) - t.points[j];
-            forms[j * n + i] = MakeChainDenominator(denominators[j * n + i]);
-        }
-    std::vector<ChainDifferences> differences(n);
-    SetChainDifferences(differences.data(), n, t.x, t.points.data());
-    ChainInput input;
-    input.count = n;
-    input.denominators = forms.data();
-    input.exactDenominators = denominators.data();
-    input.differences = differences.data();
-    input.abscissae = t.x;
-    input.points = t.points.data();
-    input.windowScaleForTesting = windowScale;
+    const ChainTableInput input(t, windowScale);
     double basis[PointCapacity][ChainLanes];
-    for (int i = 0; i < n; ++i)
-        for (int k = 0; k < ChainLanes; ++k)
-            basis[i][k] = 1.0;
-    run(input, basis);
-    Chains out(n);
-    for (int i = 0; i < n; ++i)
+    input.Start(basis);
+    run(input.Input(), basis);
+    Chains out(t.points.size());
+    for (std::size_t i = 0; i < out.size(); ++i)
         for (int k = 0; k < ChainLanes; ++k)
             out[i][k] = basis[i][k];
     return out;
-}
-
-bool SameDouble(double a, double b)
-{
-    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b) || (std::isnan(a) && std::isnan(b));
 }
 
 // The number of chain values that differ from LagrangeValue's; the first is
@@ -127,10 +101,6 @@ int Mismatches(const Build& build, const Table& t, const std::string& what, doub
     return mismatches;
 }
 
-double Uniform(std::mt19937_64& random, double lo, double hi)
-{
-    return std::uniform_real_distribution<double>(lo, hi)(random);
-}
 }  // namespace
 
 // Tables of every size, spread, clustered and of mixed magnitudes, with
@@ -142,30 +112,7 @@ TEST(BasisChains, RandomTablesGiveTheDoublesOfExtended)
     std::mt19937_64 random(20261230);
     for (const Build& build : AvailableBuilds())
         for (int round = 0; round < 300; ++round) {
-            Table t;
-            const int n = 2 + round % (PointCapacity - 1);
-            const int shape = round % 4;
-            for (int k = 0; k < n; ++k) {
-                double p = 0;
-                switch (shape) {
-                case 0: p = -30 + 60.0 * k / n + Uniform(random, 0, 0.01); break;  // spread
-                case 1: p = Uniform(random, -1, 1) * 1e-3; break;                     // clustered
-                case 2: p = std::ldexp(Uniform(random, 1, 2), static_cast<int>(random() % 80) - 40) *
-                            ((random() & 1) ? 1 : -1);
-                    break;  // mixed magnitudes
-                default: p = std::round(Uniform(random, -500, 500)) / 100; break;  // on the sample grid
-                }
-                t.points.push_back(p);
-            }
-            for (int k = 0; k < ChainLanes; ++k) {
-                const int near = static_cast<int>(random() % n);
-                switch ((round + k) % 4) {
-                case 0: t.x[k] = t.points[near]; break;  // on a node: a zero factor
-                case 1: t.x[k] = t.points[near] + Uniform(random, -1e-9, 1e-9); break;
-                case 2: t.x[k] = Uniform(random, -35, 35); break;
-                default: t.x[k] = Uniform(random, -1, 1) * 1e6; break;
-                }
-            }
+            const Table t = RandomChainTable(round, random);
             if (Mismatches(build, t, "table " + std::to_string(round)) > 0)
                 return;
         }
@@ -179,13 +126,8 @@ TEST(BasisChains, SingleStepsNearRoundingBoundaries)
     std::mt19937_64 random(7);
     for (const Build& build : AvailableBuilds()) {
         int mismatches = 0;
-        for (int round = 0; round < 50000 && mismatches == 0; ++round) {
-            Table t;
-            t.points = {Uniform(random, -4, 4), Uniform(random, -4, 4)};
-            for (double& x : t.x)
-                x = Uniform(random, -4, 4);
-            mismatches += Mismatches(build, t, "step " + std::to_string(round));
-        }
+        for (int round = 0; round < 50000 && mismatches == 0; ++round)
+            mismatches += Mismatches(build, TwoPointTable(round, random), "step " + std::to_string(round));
     }
 }
 
@@ -228,16 +170,10 @@ TEST(BasisChains, ValuesBeyondTheCoveredMagnitudesAreTheValuesOfExtended)
 // more than 0.9 of the window.
 TEST(BasisChains, AWindowCutTo85PercentIsCaught)
 {
-    const Table tables[] = {
-        {{-0x1.5ba30b4530902p-23, -0x1.4cee3e7506a72p-25, 0x1.e8769de208ebep-15},
-         {-0x1.751a24dd86703p+0, -0x1.230d3622fa638p+3, -0x1.07b3e1563bd22p+3, -0x1.336b69b7b4dccp+3}},
-        {{0x1.3ef8b9c12259fp-20, -0x1.764c022e9b161p-12, -0x1.f82c896707c98p-12},
-         {-0x1.060e6c00388c2p+0, -0x1.7a4e3ef0cf754p+3, -0x1.7993a40897c36p+1, 0x1.8c85a645f7cbap+3}},
-    };
     for (const Build& build : AvailableBuilds()) {
         if (build.run == RunBasisChainsInExtended)
             continue;  // no window: every step in Extended
-        for (const Table& t : tables) {
+        for (const Table& t : WindowCutTables()) {
             EXPECT_EQ(Mismatches(build, t, "the proven window"), 0);
             EXPECT_GT(Mismatches(build, t, "cut to 0.85", 0.85, false), 0) << build.name;
         }
@@ -268,5 +204,74 @@ TEST(BasisChains, AWindowCutToTwoThirdsIsCaughtByRandomTables)
             mismatches += Mismatches(build, t, "cut to two thirds", 2.0 / 3, false);
         }
         EXPECT_GT(mismatches, 0) << build.name;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The sum of the chains
+
+namespace {
+// LagrangeValue's sum over chains it stepped itself, unchecked as the sums
+// of the kernels are (an overflow gives an infinity, 0 * infinity a NaN).
+double SumAsLagrangeValue(const Table& t, const Chains& basis, int lane)
+{
+    double sum = 0.0;
+    for (std::size_t i = 0; i < t.points.size(); ++i)
+        sum = RoundToDouble(Extended(t.ordinates[i]) * basis[i][lane] + sum);
+    return sum;
+}
+
+// The lanes whose sum differs from LagrangeValue's; the first is reported
+// as a failure where `report`.
+int SumMismatches(const Build& build, const Table& t, const std::string& what, double sumWindowScale = 1.0,
+                  bool report = true)
+{
+    const Chains expected = StepAsLagrangeValue(t);
+    const ChainTableInput input(t, 1.0, sumWindowScale);
+    double basis[PointCapacity][ChainLanes];
+    input.Start(basis);
+    build.run(input.Input(), basis);
+    int mismatches = 0;
+    for (int k = 0; k < ChainLanes; ++k) {
+        const double want = SumAsLagrangeValue(t, expected, k);
+        if (!SameDouble(want, input.Sums()[k]) && mismatches++ == 0 && report)
+            ADD_FAILURE() << build.name << ", " << what << ": the sum at lane " << k << ", x = " << std::hexfloat
+                          << t.x[k] << ", is " << input.Sums()[k] << " where LagrangeValue's is " << want;
+    }
+    return mismatches;
+}
+}  // namespace
+
+// Over the random tables, with ordinates of every kind (sines, zeros, mixed
+// magnitudes, sums that overflow), and over single steps near rounding
+// boundaries: every build's sum is LagrangeValue's, bit for bit.
+TEST(BasisChains, SumsAreTheSumsOfLagrangeValue)
+{
+    for (const Build& build : AvailableBuilds()) {
+        std::mt19937_64 random(20261231);
+        int mismatches = 0;
+        for (int round = 0; round < 400 && mismatches == 0; ++round) {
+            Table t = RandomChainTable(round, random);
+            t.ordinates = RandomOrdinates(round, static_cast<int>(t.points.size()), random);
+            mismatches += SumMismatches(build, t, "table " + std::to_string(round));
+        }
+        // Two terms, the second nearly cancelling the first or not: the
+        // double rounding of Extended's sum shows.
+        for (int round = 0; round < 50000 && mismatches == 0; ++round)
+            mismatches += SumMismatches(build, TwoPointTable(round, random), "two terms, round " + std::to_string(round));
+        EXPECT_EQ(mismatches, 0) << build.name;
+    }
+}
+
+// The sum's window is as wide as it must be: a sum that needs nearly all of
+// it (ChainTables.h) is right with it and wrong with it cut to 0.9.
+TEST(BasisChains, ASumWindowCutTo90PercentIsCaught)
+{
+    const Table t = SumWindowTable();
+    for (const Build& build : AvailableBuilds()) {
+        EXPECT_EQ(SumMismatches(build, t, "the proven window"), 0);
+        if (build.run != RunBasisChainsInExtended) {
+            EXPECT_GT(SumMismatches(build, t, "cut to 0.9", 0.9, false), 0) << build.name;
+        }
     }
 }
