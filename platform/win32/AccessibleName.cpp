@@ -16,6 +16,7 @@
 #include <commctrl.h>
 #include <oleacc.h>
 
+#include "ListBox.h"
 #include "PaintBox.h"
 #include "Win32Access.h"
 
@@ -52,15 +53,22 @@ public:
 
     // The one answer of its own: the control's name as it is now, for the
     // window itself (its children, the list's lines, keep the system's).
+    // A list's line is named by its whole text, which the program draws
+    // itself (Wine's object for a list names no line).
     HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override
     {
         const TControl* control = ControlOf(hwnd_);
-        if (name == nullptr || control == nullptr || child.vt != VT_I4 || child.lVal != CHILDID_SELF ||
-            control->AccessibleName().empty())
+        if (name == nullptr || control == nullptr || child.vt != VT_I4)
             return inner_->get_accName(child, name);
-        const std::wstring text = Widen(control->AccessibleName());
-        *name = SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
-        return *name != nullptr ? S_OK : E_OUTOFMEMORY;
+        if (child.lVal != CHILDID_SELF) {
+            const auto* list = dynamic_cast<const TListBox*>(control);
+            if (list == nullptr || child.lVal < 1 || child.lVal > list->Items()->Count())
+                return inner_->get_accName(child, name);
+            return Give(list->Items()->Strings(child.lVal - 1), name);
+        }
+        if (control->AccessibleName().empty())
+            return inner_->get_accName(child, name);
+        return Give(control->AccessibleName(), name);
     }
 
     // IDispatch and the rest of IAccessible: the system's object.
@@ -93,9 +101,7 @@ public:
         const TPaintBox* plot = PlotOf(child);
         if (text == nullptr || plot == nullptr)
             return inner_->get_accDescription(child, text);
-        const std::wstring wide = Widen(PlotDescription(*plot));
-        *text = SysAllocStringLen(wide.data(), static_cast<UINT>(wide.size()));
-        return *text != nullptr ? S_OK : E_OUTOFMEMORY;
+        return Give(PlotDescription(*plot), text);
     }
     HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override
     {
@@ -153,6 +159,13 @@ public:
 
 private:
     ~NamedAccessible() { inner_->Release(); }
+
+    static HRESULT Give(const std::string& text, BSTR* out)
+    {
+        const std::wstring wide = Widen(text);
+        *out = SysAllocStringLen(wide.data(), static_cast<UINT>(wide.size()));
+        return *out != nullptr ? S_OK : E_OUTOFMEMORY;
+    }
 
     // The paint box, when the question is about the window itself and the
     // window is one.

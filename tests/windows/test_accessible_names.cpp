@@ -30,17 +30,6 @@ std::string NameIn(IAccessible* object, LONG child)
     return text;
 }
 
-// The name that the system's own object for the window gives, as the
-// window had no name of its own.
-std::string SystemNameOf(HWND hwnd, LONG child)
-{
-    IAccessible* object = nullptr;
-    if (FAILED(CreateStdAccessibleObject(hwnd, OBJID_CLIENT, __uuidof(IAccessible),
-                                         reinterpret_cast<void**>(&object))))
-        return "(no object)";
-    return NameIn(object, child);
-}
-
 // The name of the window's object for itself or for a child (a list's line)
 // as a screen reader asks it; "(none)" when it has none, "(no object: ...)"
 // with the error when the window gives none.
@@ -102,7 +91,8 @@ TEST(AccessibleNames, AFieldKeepsItsNameWhateverItHolds)
 
     form.ListBox1->Items()->Add("-8.45");
     EXPECT_EQ(NameOf(HwndOf(*form.ListBox1)), "Ascisse dei punti");
-    EXPECT_EQ(NameOf(HwndOf(*form.ListBox1), 1), SystemNameOf(HwndOf(*form.ListBox1), 1));
+    // A line by its whole text (drawn by the program, named by it too).
+    EXPECT_EQ(NameOf(HwndOf(*form.ListBox1), 1), "-8.45");
     form.ListBox1->Clear();
 }
 // The window built once, as the program builds it, and only when tests run
