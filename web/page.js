@@ -8,7 +8,7 @@
 const PageStart = (() => {
   const FontName = 'Liberation Sans';
   const FontFile = 'fonts/LiberationSans-Regular.ttf';
-  const ProgramFile = 'interpolazione.wasm';
+  const ProgramFile = UsableProgramFile();  // program-file.js
   // Opened from a folder: the browser lets no page read its folder's files,
   // but it runs its scripts, so each file comes in a script of its own too
   // (`${file}.js`, built beside it) that hands over its bytes.

@@ -30,9 +30,11 @@ export function replayAddress(origin, script) {
 }
 
 // A new page in a context of its own, loaded and started; `requests` gathers
-// the address of everything it asks for.
-export async function openPage(browser, address, { locale = 'en-US', deviceScaleFactor = 1 } = {}) {
+// the address of everything it asks for. `initScript` runs in every document
+// of the context before the page's own scripts.
+export async function openPage(browser, address, { locale = 'en-US', deviceScaleFactor = 1, initScript } = {}) {
   const context = await browser.newContext({ locale, deviceScaleFactor, viewport: { width: 700, height: 460 } });
+  if (initScript) await context.addInitScript(initScript);
   const page = await context.newPage();
   const requests = [];
   const problems = [];
