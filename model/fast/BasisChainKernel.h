@@ -245,7 +245,7 @@ bool Run(const ChainInput& input, double (*basis)[ChainLanes])
         for (int k = 0; k < ChainLanes; ++k)
             if (basis[i][k] != basis[i][k])  // kChainInExtended
                 basis[i][k] = inExtended[i][k];
-    if (input.ordinates != nullptr)
+    if (input.sums != nullptr)
         Sum<Products>(input, basis);
     return true;
 }

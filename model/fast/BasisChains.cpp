@@ -134,7 +134,7 @@ void RunBasisChainsInExtended(const ChainInput& input, double (*basis)[ChainLane
             if (i != j)
                 factor(i);
     }
-    if (input.ordinates == nullptr)
+    if (input.sums == nullptr)
         return;
     double sum[ChainLanes] = {};
     for (int i = 0; i < n; ++i)

@@ -55,9 +55,10 @@ struct ChainInput {
     // The proven window around a quotient (BasisChainKernel.h) is scaled by
     // this; 1 but in the tests that show a narrower window gives other values.
     double windowScaleForTesting = 1.0;
-    // Where not null, the sum of LagrangeValue over the chains is formed too:
-    // sums[k] = st(E(E(ordinates[i] * basis[i][k]) + sum)), i increasing, from
-    // 0. Unchecked as the chains are.
+    // Where sums is not null, the sum of LagrangeValue over the chains is
+    // formed too: sums[k] = st(E(E(ordinates[i] * basis[i][k]) + sum)), i
+    // increasing, from 0 (so 0 where there are no points, and ordinates may
+    // then be null). Unchecked as the chains are.
     const double* ordinates = nullptr;  // [i]
     double* sums = nullptr;             // [lane]
     // The same for the proven window around a sum.

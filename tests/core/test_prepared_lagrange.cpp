@@ -78,3 +78,29 @@ TEST(PreparedLagrange, GivesTheValueOfLagrangeValueWhereverItIsFinite)
     EXPECT_GT(finite, 5000);
     EXPECT_GT(left, 10);  // the far abscissae overflow
 }
+
+// With no point the value is 0 everywhere, and with one point that point's
+// ordinate: every lane is summed even where there is nothing to sum.
+TEST(PreparedLagrange, TablesOfNoPointAndOnePointGiveLagrangeValuesValue)
+{
+    for (int count : {0, 1})
+        for (bool presetMode : {false, true}) {
+            PlotState state;
+            InitPlotState(state, 369, 345);
+            state.PresetMode = presetMode;
+            if (count == 1)
+                EnterPoint(state, 0.75, -2.5);
+            const PreparedLagrange prepared(state);
+            double x[kLanes];
+            for (int k = 0; k < kLanes; ++k)
+                x[k] = -3.0 + 2.0 * k;
+            double value[kLanes];
+            for (double& v : value)
+                v = 12345.0;  // not what any lane should hold
+            prepared.FiniteValues(x, value);
+            for (int k = 0; k < kLanes; ++k)
+                EXPECT_EQ(Bits(value[k]), Bits(LagrangeValue(state, x[k])))
+                    << count << " points, " << (presetMode ? "preset" : "points") << " mode, lane " << k << ": "
+                    << value[k];
+        }
+}
