@@ -5,17 +5,7 @@
 
 #include "Form.h"
 #include "QtAccess.h"
-
-namespace {
-// An autosized label takes the size of its text in its font.
-void FitText(TLabel& label)
-{
-    if (!label.AutoSize())
-        return;
-    const QSize size = static_cast<QLabel*>(WidgetOf(label))->sizeHint();
-    label.TControl::SetBounds(label.Left(), label.Top(), size.width(), size.height());
-}
-}  // namespace
+#include "WindowedLabel.h"
 
 // Tells its label when the font changes, the window's font included.
 class LabelWidget final : public QLabel {
@@ -45,20 +35,6 @@ struct TLabel::Impl {
     bool namedFocusControl = false;  // its name is this label's caption
 };
 
-namespace {
-void NameFocusControl(TLabel& label)
-{
-    TWinControl* control = label.FocusControl();
-    if (control == nullptr)
-        return;
-    bool& named = ImplOf(label).namedFocusControl;
-    if (named || control->AccessibleName().empty()) {
-        control->SetAccessibleName(label.Caption());
-        named = true;
-    }
-}
-}  // namespace
-
 TLabel::TLabel(TForm& owner) : TControl(PartFor(new LabelWidget(WidgetOf(owner))))
 {
     auto* widget = static_cast<LabelWidget*>(WidgetOf(*this));
@@ -68,42 +44,26 @@ TLabel::TLabel(TForm& owner) : TControl(PartFor(new LabelWidget(WidgetOf(owner))
 
 TLabel::~TLabel() = default;
 
-void TLabel::SetCaption(const std::string& caption)
+void ShowCaption(TLabel& label)
 {
-    caption_ = caption;
-    impl_->label->setText(QString::fromStdString(caption));
-    FitText(*this);
-    NameFocusControl(*this);
+    ImplOf(label).label->setText(QString::fromStdString(label.Caption()));
 }
 
-void TLabel::SetAutoSize(bool autoSize)
+void FitText(TLabel& label)
 {
-    autoSize_ = autoSize;
-    FitText(*this);
+    if (!label.AutoSize())
+        return;
+    const QSize size = ImplOf(label).label->sizeHint();
+    label.TControl::SetBounds(label.Left(), label.Top(), size.width(), size.height());
 }
 
-void TLabel::SetBounds(int left, int top, int width, int height)
+void ShowFocusControl(TLabel& label)
 {
-    TControl::SetBounds(left, top, width, height);
-    FitText(*this);
+    TWinControl* control = label.FocusControl();
+    ImplOf(label).label->setBuddy(control == nullptr ? nullptr : WidgetOf(*control));
 }
 
-int TLabel::Width() const
+bool& NamesFocusControl(TLabel& label)
 {
-    return TControl::Width();
-}
-
-int TLabel::Height() const
-{
-    return TControl::Height();
-}
-
-void TLabel::SetFocusControl(TWinControl* control)
-{
-    if (focusControl_ != nullptr && impl_->namedFocusControl)
-        focusControl_->SetAccessibleName("");
-    focusControl_ = control;
-    impl_->namedFocusControl = false;
-    impl_->label->setBuddy(control == nullptr ? nullptr : WidgetOf(*control));
-    NameFocusControl(*this);
+    return ImplOf(label).namedFocusControl;
 }

@@ -16,6 +16,7 @@
 #include <commctrl.h>
 #include <oleacc.h>
 
+#include "CountedObject.h"
 #include "ListBox.h"
 #include "PaintBox.h"
 #include "Win32Access.h"
@@ -23,11 +24,9 @@
 namespace {
 constexpr UINT_PTR kNameSubclass = 3;
 
-class NamedAccessible final : public IAccessible {
+class NamedAccessible final : public CountedObject<IAccessible> {
 public:
     NamedAccessible(IAccessible* inner, HWND hwnd) : inner_(inner), hwnd_(hwnd) {}
-    NamedAccessible(const NamedAccessible&) = delete;
-    NamedAccessible& operator=(const NamedAccessible&) = delete;
 
     // IUnknown: this object for its own interfaces, the system's for the
     // rest (IEnumVARIANT, IOleWindow, IServiceProvider).
@@ -41,14 +40,6 @@ public:
             return S_OK;
         }
         return inner_->QueryInterface(iid, out);
-    }
-    ULONG STDMETHODCALLTYPE AddRef() override { return static_cast<ULONG>(InterlockedIncrement(&count_)); }
-    ULONG STDMETHODCALLTYPE Release() override
-    {
-        const LONG left = InterlockedDecrement(&count_);
-        if (left == 0)
-            delete this;
-        return static_cast<ULONG>(left);
     }
 
     // The one answer of its own: the control's name as it is now, for the
@@ -158,7 +149,7 @@ public:
     }
 
 private:
-    ~NamedAccessible() { inner_->Release(); }
+    ~NamedAccessible() override { inner_->Release(); }
 
     static HRESULT Give(const std::string& text, BSTR* out)
     {
@@ -178,7 +169,6 @@ private:
 
     IAccessible* inner_;
     HWND hwnd_;
-    LONG count_ = 1;
 };
 
 LRESULT CALLBACK NameProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR)

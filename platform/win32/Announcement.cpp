@@ -10,6 +10,7 @@
 #include <ole2.h>
 #include <uiautomationcore.h>
 
+#include "CountedObject.h"
 #include "Win32Access.h"
 
 namespace {
@@ -43,11 +44,9 @@ RaiseNotification Raiser()
     return testRaiser != nullptr ? testRaiser : system;
 }
 
-class WindowProvider final : public IRawElementProviderSimple {
+class WindowProvider final : public CountedObject<IRawElementProviderSimple> {
 public:
     explicit WindowProvider(HWND hwnd) : hwnd_(hwnd) {}
-    WindowProvider(const WindowProvider&) = delete;
-    WindowProvider& operator=(const WindowProvider&) = delete;
 
     HWND Window() const { return hwnd_; }
 
@@ -62,14 +61,6 @@ public:
         }
         *out = nullptr;
         return E_NOINTERFACE;
-    }
-    ULONG STDMETHODCALLTYPE AddRef() override { return static_cast<ULONG>(InterlockedIncrement(&count_)); }
-    ULONG STDMETHODCALLTYPE Release() override
-    {
-        const LONG left = InterlockedDecrement(&count_);
-        if (left == 0)
-            delete this;
-        return static_cast<ULONG>(left);
     }
 
     // Called on the window's thread (its apartment), as the window's are.
@@ -106,10 +97,9 @@ public:
     }
 
 private:
-    ~WindowProvider() = default;
+    ~WindowProvider() override = default;
 
     HWND hwnd_;
-    LONG count_ = 1;
 };
 
 // The provider of the window, one at a time (the main window's).

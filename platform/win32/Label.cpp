@@ -2,13 +2,25 @@
 
 #include "Form.h"
 #include "Win32Access.h"
+#include "WindowedLabel.h"
 
 struct TLabel::Impl {
     bool namedFocusControl = false;  // its name is this label's caption
 };
 
-namespace {
-// An autosized label takes the size of its text in its font.
+TLabel::TLabel(TForm& owner)
+    : TControl(PartFor(L"STATIC", WS_VISIBLE | SS_LEFT | SS_NOPREFIX, 0, &owner)), impl_(std::make_unique<Impl>())
+{
+    Attach(*this);
+}
+
+TLabel::~TLabel() = default;
+
+void ShowCaption(TLabel& label)
+{
+    SetWindowTextW(HwndOf(label), Widen(label.Caption()).c_str());
+}
+
 void FitText(TLabel& label)
 {
     if (!label.AutoSize())
@@ -25,61 +37,10 @@ void FitText(TLabel& label)
     label.TControl::SetBounds(label.Left(), label.Top(), width, FromScreen(hwnd, extent.bottom));
 }
 
-void NameFocusControl(TLabel& label, bool& named)
-{
-    TWinControl* control = label.FocusControl();
-    if (control == nullptr)
-        return;
-    if (named || control->AccessibleName().empty()) {
-        control->SetAccessibleName(label.Caption());
-        named = true;
-    }
-}
-}  // namespace
+// Windows keeps no link from a label to the control it names.
+void ShowFocusControl(TLabel&) {}
 
-TLabel::TLabel(TForm& owner)
-    : TControl(PartFor(L"STATIC", WS_VISIBLE | SS_LEFT | SS_NOPREFIX, 0, &owner)), impl_(std::make_unique<Impl>())
+bool& NamesFocusControl(TLabel& label)
 {
-    Attach(*this);
-}
-
-TLabel::~TLabel() = default;
-
-void TLabel::SetCaption(const std::string& caption)
-{
-    caption_ = caption;
-    SetWindowTextW(HwndOf(*this), Widen(caption).c_str());
-    FitText(*this);
-    NameFocusControl(*this, impl_->namedFocusControl);
-}
-
-void TLabel::SetAutoSize(bool autoSize)
-{
-    autoSize_ = autoSize;
-    FitText(*this);
-}
-
-void TLabel::SetBounds(int left, int top, int width, int height)
-{
-    TControl::SetBounds(left, top, width, height);
-    FitText(*this);
-}
-
-int TLabel::Width() const
-{
-    return TControl::Width();
-}
-
-int TLabel::Height() const
-{
-    return TControl::Height();
-}
-
-void TLabel::SetFocusControl(TWinControl* control)
-{
-    if (focusControl_ != nullptr && impl_->namedFocusControl)
-        focusControl_->SetAccessibleName("");
-    focusControl_ = control;
-    impl_->namedFocusControl = false;
-    NameFocusControl(*this, impl_->namedFocusControl);
+    return ImplOf(label).namedFocusControl;
 }
