@@ -797,6 +797,8 @@ TEST_F(WindowsKeyboardTest, TheListsScrollBarsShowWhereTheListsAreAndScrollThem)
 
     // The mouse on the first list's bar, as the system hands it over.
     const auto bar = *ScrollBarOf(lists[0]);
+    std::printf("the scroll bar's thumb #%06x on its groove #%06x: %.2f:1\n", bar.thumb, bar.groove,
+                Contrast(bar.thumb, bar.groove));
     const int middle = (bar.strip.left + bar.strip.right) / 2;
     const int side = bar.strip.right - bar.strip.left;
     RECT window;
