@@ -55,10 +55,7 @@ public:
                 // lightened) towards the text's opposite as far as needed.
                 const QColor text = shown.palette.color(QPalette::HighlightedText);
                 const QColor away = text.lightness() > 127 ? QColor(Qt::black) : QColor(Qt::white);
-                QColor readable = highlight;
-                for (int step = 1; step <= 20 && ContrastRatio(text, readable) < ReadableContrast; ++step)
-                    readable = Mix(highlight, away, step / 20.0);
-                shown.palette.setColor(QPalette::Highlight, readable);
+                shown.palette.setColor(QPalette::Highlight, TowardsContrast(highlight, away, text, ReadableContrast));
             }
         }
         QStyledItemDelegate::paint(painter, shown, index);

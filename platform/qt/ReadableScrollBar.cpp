@@ -27,9 +27,7 @@ public:
         const QColor window = bar->palette.color(QPalette::Window);
         const QColor text = bar->palette.color(QPalette::WindowText);
         const QColor groove = Mix(window, text, GrooveShade);
-        QColor thumb = groove;
-        for (int step = 1; step <= 20 && ContrastRatio(thumb, groove) < ThumbContrast; ++step)
-            thumb = Mix(groove, text, step / 20.0);
+        const QColor thumb = TowardsContrast(groove, text, groove, ThumbContrast);
         const QRect grooveRect = subControlRect(control, option, SC_ScrollBarGroove, widget);
         const QRect thumbRect = subControlRect(control, option, SC_ScrollBarSlider, widget);
         painter->save();

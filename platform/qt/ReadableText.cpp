@@ -1,33 +1,28 @@
 #include "ReadableText.h"
 
-#include <algorithm>
-#include <cmath>
+#include "QtAccess.h"
 
 namespace {
-double Linear(int component)
+TColor Plain(const QColor& color)
 {
-    const double c = component / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    return static_cast<TColor>(color.red()) | static_cast<TColor>(color.green()) << 8 |
+           static_cast<TColor>(color.blue()) << 16;
 }
-
-double Luminance(const QColor& color)
-{
-    return 0.2126 * Linear(color.red()) + 0.7152 * Linear(color.green()) + 0.0722 * Linear(color.blue());
-}
-
 }  // namespace
-
-QColor Mix(const QColor& from, const QColor& to, double t)
-{
-    const auto mix = [t](int a, int b) { return static_cast<int>(std::lround(a + (b - a) * t)); };
-    return QColor(mix(from.red(), to.red()), mix(from.green(), to.green()), mix(from.blue(), to.blue()));
-}
 
 double ContrastRatio(const QColor& a, const QColor& b)
 {
-    const double la = Luminance(a);
-    const double lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    return ContrastRatio(Plain(a), Plain(b));
+}
+
+QColor Mix(const QColor& from, const QColor& to, double t)
+{
+    return QtColor(Mix(Plain(from), Plain(to), t));
+}
+
+QColor TowardsContrast(const QColor& from, const QColor& to, const QColor& against, double contrast)
+{
+    return QtColor(TowardsContrast(Plain(from), Plain(to), Plain(against), contrast));
 }
 
 void MakeDisabledTextReadable(QPalette& palette)
@@ -40,13 +35,10 @@ void MakeDisabledTextReadable(QPalette& palette)
         {QPalette::ButtonText, QPalette::Button},
     };
     for (const auto& pair : pairs) {
-        const QColor greyed = palette.color(QPalette::Disabled, pair.text);
-        const QColor enabled = palette.color(QPalette::Active, pair.text);
-        const QColor background = palette.color(QPalette::Disabled, pair.background);
-        QColor readable = greyed;
         // The least step towards the enabled colour that is enough.
-        for (int step = 1; step <= 20 && ContrastRatio(readable, background) < DisabledTextContrast; ++step)
-            readable = Mix(greyed, enabled, step / 20.0);
-        palette.setColor(QPalette::Disabled, pair.text, readable);
+        palette.setColor(QPalette::Disabled, pair.text,
+                         TowardsContrast(palette.color(QPalette::Disabled, pair.text),
+                                         palette.color(QPalette::Active, pair.text),
+                                         palette.color(QPalette::Disabled, pair.background), DisabledTextContrast));
     }
 }

@@ -1,14 +1,15 @@
 #pragma once
-// Text that stays readable when its control is disabled.
+// Text that stays readable when its control is disabled, and the shared
+// colour rules (Contrast.h) for Qt's colours.
 #include <QColor>
 #include <QPalette>
 
-// The contrast ratio of two colours, 1 to 21, as the Web Content
-// Accessibility Guidelines define it (from their relative luminance).
-double ContrastRatio(const QColor& a, const QColor& b);
+#include "Contrast.h"
 
-// The colour t of the way from `from` to `to`, component by component.
+// Contrast.h's rules for Qt's colours (their alpha left out).
+double ContrastRatio(const QColor& a, const QColor& b);
 QColor Mix(const QColor& from, const QColor& to, double t);
+QColor TowardsContrast(const QColor& from, const QColor& to, const QColor& against, double contrast);
 
 // The contrast that text needs to be read easily at the window's small size.
 constexpr double ReadableContrast = 4.5;
@@ -22,7 +23,3 @@ constexpr double DisabledTextContrast = 5.5;
 // DisabledTextContrast against the disabled background: a disabled field
 // still looks greyed, and what it shows can still be read.
 void MakeDisabledTextReadable(QPalette& palette);
-
-// What a mark that is not text needs to be seen (a scroll bar's thumb on its
-// groove, a focus mark on what surrounds it).
-constexpr double VisibleMarkContrast = 3.0;

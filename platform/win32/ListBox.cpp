@@ -6,6 +6,7 @@
 
 #include <cstring>
 
+#include "Contrast.h"
 #include "Form.h"
 #include "Win32Access.h"
 
@@ -196,12 +197,6 @@ void AddTooltip(HWND list)
     SetWindowSubclass(list, TooltipProcedure, kTooltipSubclass, reinterpret_cast<DWORD_PTR>(tooltip));
 }
 
-COLORREF Mix(COLORREF from, COLORREF to, double share)
-{
-    const auto channel = [share](int a, int b) { return static_cast<BYTE>(a + (b - a) * share + 0.5); };
-    return RGB(channel(GetRValue(from), GetRValue(to)), channel(GetGValue(from), GetGValue(to)),
-               channel(GetBValue(from), GetBValue(to)));
-}
 }  // namespace
 
 HWND SelectedLineTip(const TListBox& box)
@@ -217,7 +212,7 @@ void DrawListLine(const DRAWITEMSTRUCT& item)
         return;
     const TColor designed = ImplOf(*box).fontColor;
     COLORREF text = IsSystemColor(designed) ? GetSysColor(COLOR_WINDOWTEXT) : GdiColor(designed);
-    COLORREF ground = GetSysColor(COLOR_WINDOW);
+    TColor ground = GetSysColor(COLOR_WINDOW);
     if ((item.itemState & ODS_SELECTED) != 0 && item.itemID != static_cast<UINT>(-1)) {
         const COLORREF highlight = GetSysColor(COLOR_HIGHLIGHT);
         if (GetFocus() == item.hwndItem) {
@@ -307,16 +302,18 @@ void TStrings::Clear()
 
 // One value a line, as designed, in the order added, with no horizontal
 // scroll bar (it would take the room of more than one line from a list only
-// a few lines high). Its lines drawn by DrawListLine, for the selection of
-// the list with the focus to stand out from the other's.
+// a few lines high), and a vertical one of ours (GiveReadableScrollBar). Its
+// lines drawn by DrawListLine, for the selection of the list with the focus
+// to stand out from the other's.
 TListBox::TListBox(TForm& owner)
     : TWinControl(PartFor(L"LISTBOX",
-                          WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT |
+                          WS_VISIBLE | WS_TABSTOP | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT |
                               LBS_OWNERDRAWFIXED | LBS_HASSTRINGS,
                           WS_EX_CLIENTEDGE, &owner))
 {
     Attach(*this);
     AddTooltip(HwndOf(*this));
+    GiveReadableScrollBar(HwndOf(*this));
     SetItemHeight(itemHeight_);
 }
 

@@ -13,6 +13,7 @@
 #include <commctrl.h>
 #include <uiautomationcore.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -39,12 +40,18 @@ struct Shot {
     TColor At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
 };
 
-Shot ShotOf(HWND hwnd)
+// Of the client area, or of the whole window (its frame and scroll bar too).
+Shot ShotOf(HWND hwnd, bool wholeWindow = false)
 {
     RECT area;
-    GetClientRect(hwnd, &area);
+    if (wholeWindow) {
+        GetWindowRect(hwnd, &area);
+        OffsetRect(&area, -area.left, -area.top);
+    } else {
+        GetClientRect(hwnd, &area);
+    }
     Shot shot{area.right, area.bottom, {}};
-    HDC screen = GetDC(hwnd);
+    HDC screen = wholeWindow ? GetWindowDC(hwnd) : GetDC(hwnd);
     HDC memory = CreateCompatibleDC(screen);
     BITMAPINFO info = {};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
@@ -91,6 +98,63 @@ std::vector<std::string> Lines(const TListBox* list)
     for (int i = 0; i < list->Items()->Count(); ++i)
         lines.push_back(list->Items()->Strings(i));
     return lines;
+}
+
+// A list's scroll bar as the screen shows it: where it is in the list's
+// window (right of the client area, which it narrows), and down its middle
+// column the groove's colour (the commonest), the thumb's (the longest run
+// of another colour) and where the thumb runs; null where the list shows
+// none.
+struct ShownScrollBar {
+    RECT strip;  // window coordinates
+    TColor groove, thumb, arrows;
+    int thumbTop, thumbBottom;  // window coordinates
+};
+
+std::optional<ShownScrollBar> ScrollBarOf(HWND list)
+{
+    RECT window, client;
+    GetWindowRect(list, &window);
+    GetClientRect(list, &client);
+    MapWindowPoints(list, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    OffsetRect(&client, -window.left, -window.top);
+    const LONG border = client.left;  // the frame is as wide on either side
+    const RECT strip = {client.right, client.top, window.right - window.left - border, client.bottom};
+    if (strip.right - strip.left < 4)
+        return std::nullopt;
+    const Shot shot = ShotOf(list, true);
+    const int x = (strip.left + strip.right) / 2;
+    std::vector<TColor> column;
+    for (int y = strip.top; y < strip.bottom; ++y)
+        column.push_back(shot.At(x, y));
+    ShownScrollBar bar{strip, 0, 0, 0, 0, 0};
+    std::size_t most = 0;
+    for (TColor c : column) {
+        const auto n = static_cast<std::size_t>(std::count(column.begin(), column.end(), c));
+        if (n > most)
+            most = n, bar.groove = c;
+    }
+    int longest = 0;
+    for (int start = 0; start < static_cast<int>(column.size());) {
+        int end = start;
+        while (end < static_cast<int>(column.size()) && column[end] == column[start])
+            ++end;
+        if (column[start] != bar.groove && end - start > longest)
+            longest = end - start, bar.thumb = column[start], bar.thumbTop = strip.top + start,
+            bar.thumbBottom = strip.top + end;
+        start = end;
+    }
+    // The arrows: the most contrasting pixel in the top and bottom squares.
+    const int side = strip.right - strip.left;
+    double best = 1;
+    for (int y : {strip.top, strip.bottom - side})
+        for (int dy = 0; dy < side; ++dy)
+            for (int dx = 0; dx < side; ++dx) {
+                const TColor c = shot.At(strip.left + dx, y + dy);
+                if (Contrast(c, bar.groove) > best)
+                    best = Contrast(c, bar.groove), bar.arrows = c;
+            }
+    return bar;
 }
 
 // The MSAA object of a window as a screen reader asks for it.
@@ -689,6 +753,137 @@ TEST_F(WindowsKeyboardTest, EveryValueOfTheListsCanBeReadAndCopied)
     SetFocus(HwndOf(*form->Button1));
     Pump();
     EXPECT_EQ(shown(*form->ListBox1), "(nothing shown)") << "the list has lost the focus";
+}
+
+// Where a list is scrolled can be seen: a scroll bar of the lists' own, shown
+// only while the lines do not all fit, its thumb and arrows at least 3:1 on
+// the groove, following the list's top line; and the mouse scrolls both
+// lists with it, as with the system's bar.
+TEST_F(WindowsKeyboardTest, TheListsScrollBarsShowWhereTheListsAreAndScrollThem)
+{
+    OpenWindow();
+    HWND lists[] = {HwndOf(*form->ListBox1), HwndOf(*form->ListBox2)};
+    const auto top = [&lists](int k) { return static_cast<int>(SendMessageW(lists[k], LB_GETTOPINDEX, 0, 0)); };
+    const auto hit = [](HWND list, POINT inWindow) {
+        RECT window;
+        GetWindowRect(list, &window);
+        return SendMessageW(list, WM_NCHITTEST, 0, MAKELPARAM(window.left + inWindow.x, window.top + inWindow.y));
+    };
+    RECT fitting;
+    GetClientRect(lists[0], &fitting);
+    for (int k = 0; k < 3; ++k)
+        ReleaseAt(10 * k + 5, 100 + 7 * k);
+    for (HWND list : lists)
+        EXPECT_FALSE(ScrollBarOf(list)) << "three lines fit: no scroll bar";
+
+    constexpr int Count = 30;
+    for (int k = 3; k < Count; ++k)
+        ReleaseAt(10 * k + 5, 100 + 7 * k);
+    RECT area;
+    GetClientRect(lists[0], &area);
+    const int rows = area.bottom / static_cast<int>(SendMessageW(lists[0], LB_GETITEMHEIGHT, 0, 0));
+    const int last = Count - rows;
+    ASSERT_EQ(top(0), last);
+    for (HWND list : lists) {
+        const auto bar = ScrollBarOf(list);
+        ASSERT_TRUE(bar) << "thirty lines and no scroll bar";
+        EXPECT_GE(Contrast(bar->thumb, bar->groove), 3.0) << std::hex << bar->thumb << " on " << bar->groove;
+        EXPECT_GE(Contrast(bar->arrows, bar->groove), 3.0) << std::hex << bar->arrows << " on " << bar->groove;
+        const int side = bar->strip.right - bar->strip.left;
+        EXPECT_GE(bar->thumbBottom, bar->strip.bottom - side - 2) << "the last lines in view, the thumb not last";
+        EXPECT_EQ(hit(list, {(bar->strip.left + bar->strip.right) / 2, bar->strip.top + 1}), HTVSCROLL);
+        EXPECT_EQ(hit(list, {bar->strip.left - 2, bar->strip.top + 1}), HTCLIENT);
+    }
+
+    // The mouse on the first list's bar, as the system hands it over.
+    const auto bar = *ScrollBarOf(lists[0]);
+    std::printf("the scroll bar's thumb #%06x on its groove #%06x: %.2f:1\n", bar.thumb, bar.groove,
+                Contrast(bar.thumb, bar.groove));
+    const int middle = (bar.strip.left + bar.strip.right) / 2;
+    const int side = bar.strip.right - bar.strip.left;
+    RECT window;
+    GetWindowRect(lists[0], &window);
+    const auto press = [&](POINT at) {
+        ASSERT_EQ(hit(lists[0], at), HTVSCROLL);
+        SendMessageW(lists[0], WM_NCLBUTTONDOWN, HTVSCROLL, MAKELPARAM(window.left + at.x, window.top + at.y));
+    };
+    const auto moveTo = [&](POINT at) {
+        POINT client = {window.left + at.x, window.top + at.y};
+        ScreenToClient(lists[0], &client);
+        SendMessageW(lists[0], WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(client.x, client.y));
+    };
+    const auto release = [&] {
+        SendMessageW(lists[0], WM_LBUTTONUP, 0, 0);
+        Pump();
+    };
+    const auto thumb = [&lists] { return *ScrollBarOf(lists[0]); };
+
+    // Dragged from its middle to the top of the groove, then below the bar.
+    press({middle, (bar.thumbTop + bar.thumbBottom) / 2});
+    moveTo({middle, bar.strip.top - 40});
+    release();
+    EXPECT_EQ(top(0), 0);
+    EXPECT_LE(thumb().thumbTop, bar.strip.top + side + 2) << "the first lines in view, the thumb not first";
+    const auto dragged = thumb();
+    press({middle, (dragged.thumbTop + dragged.thumbBottom) / 2});
+    moveTo({middle, bar.strip.bottom + 40});
+    release();
+    EXPECT_EQ(top(0), last);
+
+    SendMessageW(lists[0], LB_SETTOPINDEX, 0, 0);
+    const struct {
+        const char* what;
+        int y;  // where the button is pressed
+        int moved;
+    } clicks[] = {
+        {"the lower arrow: a line down", bar.strip.bottom - side / 2, 1},
+        {"the groove below the thumb: a page down", bar.strip.bottom - side - 2, rows},
+        {"the upper arrow: a line up", bar.strip.top + side / 2, -1},
+    };
+    for (const auto& click : clicks) {
+        SCOPED_TRACE(click.what);
+        const int before = top(0);
+        press({middle, click.y});
+        release();
+        EXPECT_EQ(top(0), before + click.moved);
+        EXPECT_EQ(top(1), top(0)) << "the other list did not follow";
+    }
+
+    // Held: it goes on repeating, until released.
+    SendMessageW(lists[0], LB_SETTOPINDEX, 0, 0);
+    press({middle, bar.strip.bottom - side / 2});
+    for (int wait = 0; wait < 100 && top(0) < 3; ++wait) {
+        Sleep(50);
+        Pump();
+    }
+    EXPECT_GE(top(0), 3) << "a held arrow steps once only";
+    release();
+    const int held = top(0);
+    Sleep(200);
+    Pump();
+    EXPECT_EQ(top(0), held) << "it goes on after the release";
+
+    // The wheel, a notch towards the user: the system's lines a notch down.
+    UINT perNotch = 3;
+    SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &perNotch, 0);
+    SendMessageW(lists[0], LB_SETTOPINDEX, 0, 0);
+    SendMessageW(lists[1], WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), MAKELPARAM(window.left + 5, window.top + 5));
+    EXPECT_EQ(top(1), static_cast<int>(perNotch));
+    EXPECT_EQ(top(0), top(1));
+
+    // The keyboard moves the lines, the bar follows.
+    SetFocus(lists[1]);
+    SendMessageW(lists[1], LB_SETCURSEL, 5, 0);
+    Key(VK_END);
+    EXPECT_EQ(top(0), last);
+    EXPECT_GE(thumb().thumbBottom, bar.strip.bottom - side - 2);
+
+    Click(form->Button3);  // "Cancella"
+    for (HWND list : lists) {
+        EXPECT_FALSE(ScrollBarOf(list)) << "no lines left, the bar still shown";
+        GetClientRect(list, &area);
+        EXPECT_EQ(area.right, fitting.right);
+    }
 }
 
 // Each announcement reaches UI Automation's notification event from a
