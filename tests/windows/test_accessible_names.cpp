@@ -2,50 +2,16 @@
 // object from AccessibleObjectFromWindow, its name from get_accName. The
 // names are those the Linux build gives (tests/window/test_accessibility).
 #include <gtest/gtest.h>
-#include <oleacc.h>
 #include <windows.h>
 
-#include <cstdio>
 #include <string>
 
-#include "Application.h"
+#include "Msaa.h"
+#include "TestProgram.h"
 #include "Unit1.h"
 #include "win32/Win32Access.h"
 
 namespace {
-// The object's name for itself or one of its children; the object released.
-std::string NameIn(IAccessible* object, LONG child)
-{
-    VARIANT which;
-    VariantInit(&which);
-    which.vt = VT_I4;
-    which.lVal = child;
-    BSTR name = nullptr;
-    const HRESULT result = object->get_accName(which, &name);
-    object->Release();
-    if (result != S_OK || name == nullptr)
-        return "(none)";
-    const std::string text = Narrow(std::wstring(name, SysStringLen(name)));
-    SysFreeString(name);
-    return text;
-}
-
-// The name of the window's object for itself or for a child (a list's line)
-// as a screen reader asks it; "(none)" when it has none, "(no object: ...)"
-// with the error when the window gives none.
-std::string NameOf(HWND hwnd, LONG child = CHILDID_SELF)
-{
-    IAccessible* object = nullptr;
-    const HRESULT found = AccessibleObjectFromWindow(hwnd, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
-                                                     reinterpret_cast<void**>(&object));
-    if (FAILED(found) || object == nullptr) {
-        char code[32];
-        std::snprintf(code, sizeof code, "%08lx", static_cast<unsigned long>(found));
-        return std::string("(no object: ") + code + ")";
-    }
-    return NameIn(object, child);
-}
-
 TEST(AccessibleNames, EveryControlHasTheNameTheLinuxBuildGives)
 {
     struct Expected {
@@ -95,25 +61,9 @@ TEST(AccessibleNames, AFieldKeepsItsNameWhateverItHolds)
     EXPECT_EQ(NameOf(HwndOf(*form.ListBox1), 1), "-8.45");
     form.ListBox1->Clear();
 }
-// The window built once, as the program builds it, and only when tests run
-// (not when they are listed).
-class WindowEnvironment final : public testing::Environment {
-public:
-    void SetUp() override
-    {
-        int argc = 1;
-        char name[] = "windows_accessibility_tests";
-        char* argv[] = {name, nullptr};
-        Application->Initialize(argc, argv);
-        Application->CreateForm(Form1);
-    }
-    void TearDown() override { Application->Shutdown(); }
-};
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    testing::InitGoogleTest(&argc, argv);
-    testing::AddGlobalTestEnvironment(new WindowEnvironment);
-    return RUN_ALL_TESTS();
+    return RunWindowTests(argc, argv, MainWindow::BuiltOnce);
 }

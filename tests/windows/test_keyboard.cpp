@@ -25,7 +25,9 @@
 #include "FormLoader.h"
 #include "KeyboardCrosshair.h"
 #include "MemorySurface.h"
+#include "Msaa.h"
 #include "Plotting.h"
+#include "TestProgram.h"
 #include "Unit1.h"
 #include "win32/Win32Access.h"
 
@@ -157,52 +159,6 @@ std::optional<ShownScrollBar> ScrollBarOf(HWND list)
     return bar;
 }
 
-// The MSAA object of a window as a screen reader asks for it.
-IAccessible* ObjectOf(HWND hwnd)
-{
-    IAccessible* object = nullptr;
-    if (FAILED(AccessibleObjectFromWindow(hwnd, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
-                                          reinterpret_cast<void**>(&object))))
-        return nullptr;
-    return object;
-}
-
-VARIANT Self()
-{
-    VARIANT self;
-    VariantInit(&self);
-    self.vt = VT_I4;
-    self.lVal = CHILDID_SELF;
-    return self;
-}
-
-std::string DescriptionOf(HWND hwnd)
-{
-    IAccessible* object = ObjectOf(hwnd);
-    if (object == nullptr)
-        return "(no object)";
-    BSTR text = nullptr;
-    const HRESULT result = object->get_accDescription(Self(), &text);
-    object->Release();
-    if (result != S_OK || text == nullptr)
-        return "(none)";
-    const std::string narrow = Narrow(std::wstring(text, SysStringLen(text)));
-    SysFreeString(text);
-    return narrow;
-}
-
-long RoleOf(HWND hwnd)
-{
-    IAccessible* object = ObjectOf(hwnd);
-    if (object == nullptr)
-        return -1;
-    VARIANT role;
-    VariantInit(&role);
-    const HRESULT result = object->get_accRole(Self(), &role);
-    object->Release();
-    return result == S_OK && role.vt == VT_I4 ? role.lVal : -1;
-}
-
 std::optional<std::string> ClipboardText()
 {
     if (!OpenClipboard(nullptr))
@@ -252,8 +208,7 @@ HRESULT WINAPI HearNotification(IRawElementProviderSimple* provider, int kind, i
     const bool hosted = provider != nullptr && SUCCEEDED(provider->get_HostRawElementProvider(&host)) && host;
     if (host != nullptr)
         host->Release();
-    notifications.push_back({Narrow(std::wstring(text, SysStringLen(text))),
-                             Narrow(std::wstring(activity, SysStringLen(activity))), kind, processing, hosted});
+    notifications.push_back({BstrText(text), BstrText(activity), kind, processing, hosted});
     return S_OK;
 }
 
@@ -589,7 +544,7 @@ TEST_F(WindowsKeyboardTest, ThePlotIsAChartDescribedWithTheCrosshairWhileFocused
                                                     reinterpret_cast<void**>(&system))));
     VARIANT role;
     VariantInit(&role);
-    system->get_accRole(Self(), &role);
+    system->get_accRole(ChildVariant(CHILDID_SELF), &role);
     system->Release();
     EXPECT_EQ(RoleOf(HwndOf(*form->ListBox1)), role.lVal) << "the other controls keep the system's";
     form->Edit3->SetText("10");
@@ -921,23 +876,9 @@ TEST_F(WindowsKeyboardTest, AnnouncementsGoToUIAutomationsNotificationEvent)
     EXPECT_EQ(announcements[2].rfind("Punto rifiutato", 0), 0u) << announcements[2];
 }
 
-// The window built once, as the program builds it, and only when tests run.
-class WindowEnvironment final : public testing::Environment {
-public:
-    void SetUp() override
-    {
-        int argc = 1;
-        char name[] = "windows_keyboard_tests";
-        char* argv[] = {name, nullptr};
-        Application->Initialize(argc, argv);
-    }
-    void TearDown() override { Application->Shutdown(); }
-};
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    testing::InitGoogleTest(&argc, argv);
-    testing::AddGlobalTestEnvironment(new WindowEnvironment);
-    return RUN_ALL_TESTS();
+    return RunWindowTests(argc, argv, MainWindow::BuiltByEachTest);
 }
