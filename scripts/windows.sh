@@ -24,9 +24,8 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 wine32_root=$top/build/wine32-root/root
 
-if [ "${1:-}" = run ]; then
-  shift
-  [ "$#" -ge 1 ] || { echo "usage: scripts/windows.sh run PROGRAM [ARGS...]" >&2; exit 2; }
+# Wine's settings for running this machine's Windows programs, exported.
+wine_settings() {
   command -v wine64 >/dev/null 2>&1 || [ -x /usr/lib/wine/wine64 ] ||
     { echo "Wine is not installed: scripts/deps.sh windows installs it" >&2; exit 2; }
   [ -x "$wine32_root/usr/lib/wine/wine" ] ||
@@ -38,8 +37,11 @@ if [ "${1:-}" = run ]; then
   # run it in Wine's experimental WoW64 mode, which has no window system).
   export WINEDLLPATH=$wine32_root/usr/lib/i386-linux-gnu/wine
   export LD_LIBRARY_PATH=$wine32_root/usr/lib/i386-linux-gnu:$wine32_root/lib/i386-linux-gnu${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}
-  # One prefix is made once, however many tests start at the same moment;
-  # no Mono or Gecko is offered (nothing here needs .NET or HTML).
+}
+
+# WINEPREFIX made once, however many programs start at the same moment; no
+# Mono or Gecko is offered (nothing here needs .NET or HTML).
+make_prefix() {
   mkdir -p "$(dirname "$WINEPREFIX")"
   (
     flock 9
@@ -48,6 +50,13 @@ if [ "${1:-}" = run ]; then
       wineserver -w
     fi
   ) 9>"$WINEPREFIX.lock"
+}
+
+if [ "${1:-}" = run ]; then
+  shift
+  [ "$#" -ge 1 ] || { echo "usage: scripts/windows.sh run PROGRAM [ARGS...]" >&2; exit 2; }
+  wine_settings
+  make_prefix
   loader=/usr/lib/wine/wine64
   if [ -f "$1" ]; then
     # The PE header's machine field: 0x14c is 32-bit x86.
@@ -101,6 +110,27 @@ PY
   exit 0
 fi
 
+# One Wine server for the shared prefix, held from here until the programs
+# get a display below: the builds list their tests by running them, and
+# ctest starts them by the hundred, several at once. Debian's wineserver
+# (-p0) ends the moment its last program does, and a program that starts
+# at that moment loses its connection ("wine client error:0: recvmsg:
+# Connection reset by peer"). Ended on the way out too, whatever fails.
+export WINEPREFIX=${WINEPREFIX:-$top/build/wine-prefix}
+(wine_settings; make_prefix)
+until wineserver -p; do
+  # 2: a server of the prefix still runs, for programs started before.
+  [ $? -eq 2 ] && timeout 60 wineserver -w ||
+    { echo "cannot hold a Wine server for $WINEPREFIX: one still runs there after a minute (wineserver -k ends it)" >&2; exit 1; }
+done
+trap 'wineserver -k 2>/dev/null || true' EXIT
+# The prefix's own processes (services.exe and the rest) started now, with
+# nothing of ours as their output: they last as long as the server, and
+# started by a test they would hold its output open, ctest waiting on it
+# until the test's time-out.
+(wine_settings; /usr/lib/wine/wine64 wineboot </dev/null >/dev/null 2>&1) ||
+  { echo "Wine did not start the session of $WINEPREFIX" >&2; exit 1; }
+
 for preset in win64 win32; do
   cmake --preset "$preset" --fresh
   cmake --build --preset "$preset" -j "$jobs"
@@ -139,8 +169,11 @@ echo "the same outcomes on Linux, win64 and win32"
 
 # The Windows programs need a display under Wine, even with their window
 # never shown: one of their own. Wine's desktop takes the display of the
-# first program of the prefix, so the programs without one are let end first.
-WINEPREFIX=${WINEPREFIX:-$top/build/wine-prefix} wineserver -w
+# first program of the prefix, so the server held above is ended first, its
+# desktop with it (waiting for it to end would wait for ever).
+wineserver -k || true  # 1 when it is gone already
+wineserver -w
+trap - EXIT
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>build/windows-display 2>/dev/null &
 xvfb=$!
 trap 'kill "$xvfb" 2>/dev/null || true' EXIT

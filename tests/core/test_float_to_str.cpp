@@ -3,12 +3,14 @@
 #include <cfloat>
 #include <clocale>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #if !defined(_WIN32)
 #include <locale.h>
 #endif
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "Convert.h"
@@ -19,6 +21,16 @@ struct FloatCase {
     double value;
     std::string text; // written with '.' as the separator
 };
+
+// The case as the test's name shows it (gtest would print the struct's
+// bytes, the string's heap address among them): the value to 17 digits,
+// enough to tell every double apart, and the text.
+void PrintTo(const FloatCase& c, std::ostream* os)
+{
+    char value[32];
+    std::snprintf(value, sizeof value, "%.17g", c.value);
+    *os << value << ' ' << testing::PrintToString(c.text);
+}
 
 // Runs every case once per separator: the separator must be the only thing
 // that changes.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 
 #include "Convert.h"
@@ -12,6 +13,12 @@ struct GoodInteger {
     std::string text;
     std::int32_t value;
 };
+
+// The case as the test's name shows it, not the struct's bytes.
+void PrintTo(const GoodInteger& c, std::ostream* os)
+{
+    *os << testing::PrintToString(c.text) << ' ' << c.value;
+}
 
 class StrToIntAccepts : public testing::TestWithParam<GoodInteger> {};
 

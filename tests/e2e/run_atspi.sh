@@ -38,7 +38,7 @@ read -r -t 30 display <"$scratch/display" || true
 export DISPLAY=:$display XDG_RUNTIME_DIR=$scratch
 QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "${program[@]}" >"$scratch/program.log" 2>&1 &
 pids+=($!)
-window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Form1$' | head -n 1) || true
+window=$(/usr/bin/python3 "$here/window_search.py" --timeout 30 '^Form1$') || true
 [ -n "$window" ] || { cat "$scratch/program.log" >&2; echo "FAILED: no window Form1" >&2; exit 1; }
 
 /usr/bin/python3 "$here/atspi_tree.py" --description "Assi cartesiani, nessuna curva."

@@ -34,6 +34,8 @@ import sys
 import time
 import zlib
 
+import window_search
+
 PLOT_W, PLOT_H = 369, 345
 POINTS = [(60, 200), (120, 110), (184, 150), (250, 230), (310, 120)]
 WAIT = 30.0  # seconds, for anything the program or the X server has to do
@@ -323,15 +325,13 @@ class Session:
 
     def find_window(self):
         try:
-            found = subprocess.run(['xdotool', 'search', '--sync', '--onlyvisible', '--name', '^Form1$'],
-                                   env=self.env, capture_output=True, timeout=WAIT)
-        except subprocess.TimeoutExpired:
+            ids = window_search.search('^Form1$', self.env, time.monotonic() + WAIT, wait=True)
+        except window_search.SearchFailed as failure:
+            raise Failure(f'no window "Form1": {failure}')
+        if ids is None:
             ended = self.program.poll()
             raise Failure(f'no visible window "Form1" within {WAIT:.0f} s'
                           + ('' if ended is None else f'; the program ended with status {ended}'))
-        ids = found.stdout.split()
-        if found.returncode != 0 or not ids:
-            raise Failure('no window "Form1": ' + found.stderr.decode(errors='replace'))
         self.window = int(ids[0])
         geometry = self.command('xdotool', 'getwindowgeometry', str(self.window)).decode()
         position = re.search(r'Position: (-?\d+),(-?\d+)', geometry)

@@ -18,7 +18,7 @@ while [ "$#" -gt 0 ] && [ "$1" != -- ]; do
 done
 emulator=("${@:2}")
 
-for tool in dpkg-deb dpkg-shlibdeps desktop-file-validate appstreamcli Xvfb xdotool xprop; do
+for tool in dpkg-deb dpkg-shlibdeps desktop-file-validate appstreamcli Xvfb xdotool xprop python3; do
   if ! command -v "$tool" >/dev/null; then
     echo "SKIP: $tool is not installed (scripts/deps.sh test installs it)"
     exit 77
@@ -151,7 +151,7 @@ mkdir -m 700 "$scratch/runtime"
 XDG_RUNTIME_DIR=$scratch/runtime QT_QPA_PLATFORM=xcb "${emulator[@]}" "$root/usr/bin/$program" >"$scratch/program.log" 2>&1 &
 program_pid=$!
 
-window=$(timeout 60 xdotool search --sync --name '^Form1$' | head -n 1) || true
+window=$(python3 "$(dirname "$0")/../e2e/window_search.py" --any --timeout 60 '^Form1$') || true
 if [ -z "$window" ]; then
   cat "$scratch/program.log" >&2
   fail "no window named Form1 within 60 s"

@@ -20,15 +20,20 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'e2e'))
 from run_e2e import Failure, Session, differences, read_xwd, write_png, WAIT  # noqa: E402
+from window_search import SearchFailed, search  # noqa: E402
 
 CLIENT = (586, 348)  # the design's client area
 
 
 def visible(session, name):
-    done = subprocess.run(['xdotool', 'search', '--onlyvisible', '--name', f'^{name}$'], env=session.env,
-                          capture_output=True, timeout=WAIT)
-    ids = done.stdout.split()
-    return int(ids[0]) if done.returncode == 0 and ids else None
+    """The id of the shown window of that name, or None when there is none."""
+    try:
+        ids = search(f'^{name}$', session.env, time.monotonic() + WAIT)
+    except SearchFailed as failure:
+        raise Failure(f'cannot look for a window "{name}": {failure}')
+    if ids is None:
+        raise Failure(f'xdotool did not tell within {WAIT:.0f} s whether a window "{name}" is shown')
+    return ids[0] if ids else None
 
 
 def wait_until(what, condition):

@@ -52,7 +52,7 @@ echo "installed: the program, its uninstaller, its Start-menu entry and its entr
 # Started as the Start menu starts it, and closed as a user closes it.
 run "$installed/interpolazione.exe" >"$work/program.log" 2>&1 &
 program=$!
-timeout 60 xdotool search --sync --onlyvisible --name '^Form1$' >/dev/null || fail "the installed program shows no window"
+python3 "$top/tests/e2e/window_search.py" --timeout 60 '^Form1$' >/dev/null || fail "the installed program shows no window"
 run taskkill /IM interpolazione.exe >/dev/null 2>&1
 timeout 30 tail --pid="$program" -f /dev/null || fail "the program did not end when its window was closed"
 wait "$program" || fail "the program ended with status $?"
