@@ -277,6 +277,7 @@ void Follow(HWND list, Bar& bar)
         return;
     bar.syncing = true;
     const int count = static_cast<int>(SendMessageW(list, LB_GETCOUNT, 0, 0));
+    // The bar narrows the list, never shortens it: the rows stay as they are.
     const int rows = RowsOf(list);
     if ((count > rows) != bar.shown) {
         bar.shown = count > rows;
@@ -288,11 +289,11 @@ void Follow(HWND list, Bar& bar)
         bar.count = -1;
     }
     const int top = static_cast<int>(SendMessageW(list, LB_GETTOPINDEX, 0, 0));
-    if (bar.shown && (count != bar.count || top != bar.top || RowsOf(list) != bar.rows))
+    if (bar.shown && (count != bar.count || top != bar.top || rows != bar.rows))
         Paint(list, bar);
     bar.count = count;
     bar.top = top;
-    bar.rows = RowsOf(list);
+    bar.rows = rows;
     bar.syncing = false;
 }
 
