@@ -182,12 +182,12 @@ export DISPLAY=:$(tr -d '\n' <build/windows-display)
 
 echo "=== Windows: the controls' names as screen readers read them ==="
 for preset in win64 win32; do
-  scripts/windows.sh run "build/$preset/tests/windows/windows_accessibility_tests.exe"
+  scripts/windows.sh run "build/$preset/tests/win32/windows_accessibility_tests.exe"
 done
 
 echo "=== Windows: the window from the keyboard, its focus marks and announcements ==="
 for preset in win64 win32; do
-  scripts/windows.sh run "build/$preset/tests/windows/windows_keyboard_tests.exe"
+  scripts/windows.sh run "build/$preset/tests/win32/windows_keyboard_tests.exe"
 done
 
 echo "=== Windows: the replay scripts against the Linux build ==="
@@ -217,11 +217,11 @@ done
 echo "=== Windows: seeded random use of the window against the Linux build ==="
 # 400 actions by default (SOAK_SEED and SOAK_ACTIONS choose others).
 for preset in win64 win32; do
-  python3 tests/windows/random_use.py --linux "$linux_replay" --windows "build/$preset/tools/interpolazione-replay.exe" \
+  python3 tests/win32/random_use.py --linux "$linux_replay" --windows "build/$preset/tools/interpolazione-replay.exe" \
     --runner "$top/scripts/windows.sh run" --work "build/windows-random/$preset"
 done
 
 echo "=== Windows: the installer and the portable archives ==="
 scripts/windows-package.sh
 version=$(sed -n 's/^project(interpolazione VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
-tests/windows/install_test.sh "build/windows-package/interpolazione-$version-setup.exe" build/windows-install
+tests/win32/install_test.sh "build/windows-package/interpolazione-$version-setup.exe" build/windows-install

@@ -1,7 +1,7 @@
 #pragma once
 // A script's actions done to the real window, as the user would do them, and
 // what the window shows afterwards. Each window system has its own driver
-// (ReplayDriver.cpp for Qt, ReplayDriverWin32.cpp for Windows).
+// (ReplayDriverQt.cpp for Qt, ReplayDriverWin32.cpp for Windows).
 #include <functional>
 #include <ostream>
 #include <string>
