@@ -116,7 +116,8 @@ bool ListKey(TListBox& list, NullKey key, TShiftState shift)
         return true;
     }
     const int last = list.Items()->Count() - 1;
-    const int page = std::max(ShownLines(list) - 1, 1);
+    // A page is two lines fewer than are shown, as Qt's lists move by one.
+    const int page = std::max(ShownLines(list) - 2, 1);
     // Without a current line, a move starts from the first.
     const int at = view.current;
     int to = at;
