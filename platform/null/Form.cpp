@@ -125,3 +125,8 @@ TControl* FocusedControl(const TForm& window)
 {
     return ImplOf(window).focused;
 }
+
+const std::vector<TControl*>& FocusOrder(const TForm& window)
+{
+    return ImplOf(window).tabChain;
+}

@@ -116,6 +116,9 @@ void TurnWheel(TListBox& list, int notches);
 
 // The control with the keyboard's focus on the window; null for none.
 TControl* FocusedControl(const TForm& window);
+// The order in which Tab visits the controls: the designed order, then the
+// plot (disabled controls are in it, and passed over).
+const std::vector<TControl*>& FocusOrder(const TForm& window);
 
 // What a screen reader hears of a control: its role, its name (its own or
 // its label's; a button's or label's caption, a window's caption where it

@@ -50,6 +50,8 @@ CrosshairKey CrosshairKeyOf(NullKey key)
 TPaintBox::TPaintBox(TForm& owner)
     : TControl(PartFor(AccessibleRole::Chart, &owner)),
       canvas_(std::make_unique<TCanvas>(
+          // Nothing to bring up to date when the canvas changes: what is
+          // shown is read from it (ShownPixel).
           0, 0, [] {}, [this] { Describe(*this); },
           [](const std::string& curve) { Application->Announce(CurveDrawnText(curve)); })),
       impl_(std::make_unique<Impl>())

@@ -33,10 +33,7 @@ void WindowFixture::OpenWindow(bool show)
 void WindowFixture::Type(TEdit* edit, const std::string& text)
 {
     SelectAllText(*edit);
-    if (text.empty())
-        EditKey(*edit, NullKey::Delete, {});
-    else
-        TypeText(*edit, text);
+    TypeText(*edit, text);
 }
 
 void WindowFixture::Click(TButton* button)
