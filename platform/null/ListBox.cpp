@@ -60,9 +60,11 @@ void TStrings::Clear()
 {
     lines_.clear();
     ListView& view = View(owner_);
-    view.top = 0;
     view.selected = -1;
     view.current = -1;
+    // Back to the top, and those kept in step with it (their scroll bars
+    // follow its own).
+    ScrollTop(owner_, 0);
 }
 
 TListBox::TListBox(TForm& owner) : TWinControl(PartFor(AccessibleRole::List, &owner))
@@ -102,7 +104,7 @@ void MoveCurrentLine(TListBox& list, int line)
 
 void ListPressed(TListBox& list, int y)
 {
-    const int line = View(list).top + (y - Frame) / list.ItemHeight();
+    const int line = View(list).top + (y - Frame) / std::max(list.ItemHeight(), 1);
     if (y >= Frame && line < list.Items()->Count())
         MoveCurrentLine(list, line);
 }
@@ -167,7 +169,7 @@ const ListView& ViewOf(const TListBox& list)
 
 int ShownLines(const TListBox& list)
 {
-    return std::max(list.Height() - 2 * Frame, 0) / list.ItemHeight();
+    return std::max(list.Height() - 2 * Frame, 0) / std::max(list.ItemHeight(), 1);
 }
 
 int FocusedLine(const TListBox& list)
