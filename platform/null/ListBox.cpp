@@ -145,7 +145,8 @@ void ListFocusChanged(TListBox& list, bool focused, FocusReason reason)
         return;
     }
     // The arrows go on from the selected line; without one, from the first
-    // (a click makes the line it is on current itself).
+    // (a click makes the line it is on current itself). That first line is
+    // not selected, here or in the lists kept in step: only a move selects.
     if (view.selected >= 0)
         view.current = view.selected;
     else if (reason == FocusReason::Keyboard && list.Items()->Count() > 0)

@@ -69,7 +69,10 @@ struct TControl::Impl {
 };
 
 // The keys a test can press, whatever a keyboard calls them.
-enum class NullKey { Tab, Return, Enter, Space, Left, Right, Up, Down, Home, End, PageUp, PageDown, Delete, Backspace, A, C, V };
+enum class NullKey {
+    Tab, Return, Enter, Space, Left, Right, Up, Down, Home, End, PageUp, PageDown, Delete, Backspace,
+    A, C, V,  // the letters the window's controls answer to (with Ctrl)
+};
 
 // ---- For the tests: putting in what the user does.
 
@@ -88,12 +91,15 @@ void MouseRelease(TForm& window, int x, int y, TMouseButton button = mbLeft, TSh
 // A key pressed (and released) with the shift keys held (ssShift, ssCtrl,
 // ssAlt), to the control with the focus; repeated: the key is held down and
 // this is its repetition. Tab and Shift+Tab move the focus along the tab
-// chain (without Ctrl or Alt); on a button, Return, Enter and Space click
-// it, once per press; on the plot, the arrows (Shift: by ten) move the
-// keyboard's crosshair and Space, Return and Enter enter a point at it; on
-// a list, Up, Down, Home, End, PageUp and PageDown move its selected line
-// and Ctrl+C copies that line; on a field, Ctrl+A selects its text, Ctrl+V
-// types the clipboard, Delete and Backspace delete. Other keys do nothing.
+// chain (without Ctrl or Alt); on a button, Return and Enter alone and
+// Space with any keys click it, once per press; on the plot, the arrows
+// (Shift: by ten) move the keyboard's crosshair and Space, Return and Enter
+// enter a point at it, without Ctrl or Alt; on a list, Up, Down, Home, End,
+// PageUp and PageDown move its current and selected line (from the first
+// where it has none) and Ctrl+C copies the selected line; on a field,
+// Ctrl+A selects its text, Ctrl+C copies the selected text, Ctrl+V types
+// the clipboard, Delete deletes the selected text and Backspace that or the
+// last character. Other keys do nothing.
 void PressKey(TForm& window, NullKey key, TShiftState shift = {}, bool repeated = false);
 
 // Text typed into the field at its end, in place of its text where that is
@@ -102,8 +108,9 @@ void TypeText(TEdit& edit, const std::string& text);
 // The whole text of the field selected, as a triple click selects it.
 void SelectAllText(TEdit& edit);
 
-// The focus to a control, as the window system gives it (a click, or the
-// program): refused (false) for a control that cannot take it or is disabled.
+// The focus to a control, as Tab gives it (a field's text is selected, a
+// list's selected line, or else its first, becomes current): refused
+// (false) for a control that cannot take it or is disabled.
 bool SetFocus(TControl& control);
 
 // The list scrolled to show `top` first, as its scroll bar does (kept
