@@ -5,6 +5,27 @@
 #include "Form.h"
 #include "NullAccess.h"
 
+namespace {
+int windows = 0;
+}  // namespace
+
+TControl::Impl::Impl(AccessibleRole role, TControl* window) : role(role), window(window)
+{
+    if (role == AccessibleRole::Window)
+        ++windows;
+}
+
+TControl::Impl::~Impl()
+{
+    if (role == AccessibleRole::Window)
+        --windows;
+}
+
+int WindowCount()
+{
+    return windows;
+}
+
 TControl::TControl(std::unique_ptr<Impl> impl) : impl_(std::move(impl))
 {
 }

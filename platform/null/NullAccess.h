@@ -41,7 +41,10 @@ struct ListView {
 
 // The state of every control.
 struct TControl::Impl {
-    Impl(AccessibleRole role, TControl* window) : role(role), window(window) {}
+    Impl(AccessibleRole role, TControl* window);
+    Impl(const Impl&) = delete;
+    Impl& operator=(const Impl&) = delete;
+    ~Impl();
 
     AccessibleRole role;
     TControl* window;  // the window the control is on; null for a window
@@ -123,6 +126,8 @@ void TurnWheel(TListBox& list, int notches);
 
 // The control with the keyboard's focus on the window; null for none.
 TControl* FocusedControl(const TForm& window);
+// How many windows there are (made and not yet destroyed).
+int WindowCount();
 // The order in which Tab visits the controls: the designed order, then the
 // plot (disabled controls are in it, and passed over).
 const std::vector<TControl*>& FocusOrder(const TForm& window);
