@@ -56,6 +56,7 @@ public:
 
     // The controls, in the order they were created.
     int ControlCount() const { return static_cast<int>(controls_.size()); }
+    TControl* Controls(int index) const { return controls_.at(static_cast<std::size_t>(index)).get(); }
     TControl* FindControl(const std::string& name) const;
 
     // For the form loader: takes ownership of a control created on this

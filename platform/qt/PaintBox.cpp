@@ -136,11 +136,8 @@ protected:
     void PaintFocus(QPainter& painter) const
     {
         const QColor colour = QtColor(KeyboardCrosshair::Colour);
-        const int w = width();
-        const int h = height();
-        for (const QRect& side : {QRect(1, 1, w - 2, 2), QRect(1, h - 3, w - 2, 2), QRect(1, 1, 2, h - 2),
-                                  QRect(w - 3, 1, 2, h - 2)})
-            painter.fillRect(side, colour);
+        for (const KeyboardCrosshair::Mark& m : KeyboardCrosshair::FocusMarks(width(), height()))
+            painter.fillRect(QRect(m.x, m.y, m.width, m.height), colour);
         for (const KeyboardCrosshair::Mark& m : crosshair_.Marks())
             painter.fillRect(QRect(m.x, m.y, m.width, m.height),
                              m.halo ? QtColor(KeyboardCrosshair::HaloColour) : colour);

@@ -96,3 +96,11 @@ std::vector<KeyboardCrosshair::Mark> KeyboardCrosshair::Marks() const
     }
     return marks;
 }
+
+std::vector<KeyboardCrosshair::Mark> KeyboardCrosshair::FocusMarks(int width, int height)
+{
+    return {{1, 1, width - 2, 2, false},
+            {1, height - 3, width - 2, 2, false},
+            {1, 1, 2, height - 2, false},
+            {width - 3, 1, 2, height - 2, false}};
+}

@@ -45,6 +45,10 @@ public:
         bool halo;
     };
     std::vector<Mark> Marks() const;
+    // The focus mark of a plot of `width` x `height` pixels, drawn over it
+    // while it has the focus: a frame two pixels wide just inside its edge
+    // (the plot reaches the window's). Not halo marks.
+    static std::vector<Mark> FocusMarks(int width, int height);
 
     // The crosshair's colour and its halo's (0x00BBGGRR), and the focus
     // mark's, which is the crosshair's.

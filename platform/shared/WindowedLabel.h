@@ -1,6 +1,7 @@
 #pragma once
 // The label where it is a widget or window of the window system's own,
-// sized by the platform to its text (Qt, Win32): WindowedLabel.cpp defines
+// sized by the platform to its text (Qt, Win32), or state of its own (the
+// in-memory platform, which keeps the size given): WindowedLabel.cpp defines
 // TLabel's members there from these, which each such platform defines. (The
 // page sizes a label by the browser's layout, and names controls by it.)
 class TLabel;

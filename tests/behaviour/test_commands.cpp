@@ -7,6 +7,8 @@
 #include "Plotting.h"
 #include "WindowFixture.h"
 
+class Commands : public WindowFixture {};
+
 namespace {
 // The pixels of the given colour.
 std::set<std::pair<int, int>> PixelsOf(const TCanvas& canvas, TColor color)
@@ -25,7 +27,7 @@ TColor ColorOf(const PlotState& state)
 }
 }  // namespace
 
-TEST_F(WindowTest, DisegnaRightAfterStartDrawsTheSineInTheFieldsColour)
+TEST_F(Commands, DisegnaRightAfterStartDrawsTheSineInTheFieldsColour)
 {
     OpenWindow();
     Click(form->Button1);
@@ -38,7 +40,7 @@ TEST_F(WindowTest, DisegnaRightAfterStartDrawsTheSineInTheFieldsColour)
     EXPECT_TRUE(errors.empty());
 }
 
-TEST_F(WindowTest, DisegnaTakesTheColourOnlyWhenAllThreeFieldsAreFilled)
+TEST_F(Commands, DisegnaTakesTheColourOnlyWhenAllThreeFieldsAreFilled)
 {
     struct Case {
         const char* red;
@@ -74,7 +76,7 @@ TEST_F(WindowTest, DisegnaTakesTheColourOnlyWhenAllThreeFieldsAreFilled)
 
 // A field that is not an integer ends the command there: what was read
 // before it is stored, nothing is drawn, and the window goes on.
-TEST_F(WindowTest, ABadFieldStopsTheCommandAtThatField)
+TEST_F(Commands, ABadFieldStopsTheCommandAtThatField)
 {
     struct Case {
         TButton* TForm1::*button;
@@ -122,7 +124,7 @@ TEST_F(WindowTest, ABadFieldStopsTheCommandAtThatField)
     }
 }
 
-TEST_F(WindowTest, ApprossimaWithoutPointsDoesNothingEvenWithAGarbageZoom)
+TEST_F(Commands, ApprossimaWithoutPointsDoesNothingEvenWithAGarbageZoom)
 {
     OpenWindow();
     Type(form->Edit3, "garbage");
@@ -134,7 +136,7 @@ TEST_F(WindowTest, ApprossimaWithoutPointsDoesNothingEvenWithAGarbageZoom)
     EXPECT_TRUE(CanvasMatches(EmptyPlot()));
 }
 
-TEST_F(WindowTest, TwoApprossimaDrawTheSamePolynomialInTwoColours)
+TEST_F(Commands, TwoApprossimaDrawTheSamePolynomialInTwoColours)
 {
     OpenWindow();
     Click(form->Button4);  // through the points themselves
@@ -163,7 +165,7 @@ TEST_F(WindowTest, TwoApprossimaDrawTheSamePolynomialInTwoColours)
     EXPECT_TRUE(ScreenMatches(expected));
 }
 
-TEST_F(WindowTest, InPresetModeThePolynomialMeetsTheSineAtTheEnteredAbscissae)
+TEST_F(Commands, InPresetModeThePolynomialMeetsTheSineAtTheEnteredAbscissae)
 {
     OpenWindow();
     // Close together, so that near them the polynomial follows the sine to
@@ -189,7 +191,7 @@ TEST_F(WindowTest, InPresetModeThePolynomialMeetsTheSineAtTheEnteredAbscissae)
     EXPECT_TRUE(errors.empty());
 }
 
-TEST_F(WindowTest, CancellaEmptiesPlotPointsAndCountersAndKeepsZoomAndColour)
+TEST_F(Commands, CancellaEmptiesPlotPointsAndCountersAndKeepsZoomAndColour)
 {
     OpenWindow();
     Type(form->Edit3, "20");
@@ -226,7 +228,7 @@ TEST_F(WindowTest, CancellaEmptiesPlotPointsAndCountersAndKeepsZoomAndColour)
     EXPECT_TRUE(errors.empty());
 }
 
-TEST_F(WindowTest, TheToggleCaptionAlwaysNamesTheMode)
+TEST_F(Commands, TheToggleCaptionAlwaysNamesTheMode)
 {
     OpenWindow();
     ReleaseAt(100, 100);

@@ -1,22 +1,11 @@
 // Points entered by releasing a mouse button over the plot.
-#include <QTest>
-
 #include "Convert.h"
 #include "Mapping.h"
-#include "qt/QtAccess.h"
 #include "WindowFixture.h"
 
-namespace {
-std::vector<std::string> Lines(const TListBox* list)
-{
-    std::vector<std::string> lines;
-    for (int i = 0; i < list->Items()->Count(); ++i)
-        lines.push_back(list->Items()->Strings(i));
-    return lines;
-}
-}  // namespace
+class PointEntry : public WindowFixture {};
 
-TEST_F(WindowTest, TheFirstPointShowsOnePointOfDegreeZero)
+TEST_F(PointEntry, TheFirstPointShowsOnePointOfDegreeZero)
 {
     OpenWindow();
     ReleaseAt(100, 100);
@@ -32,7 +21,7 @@ TEST_F(WindowTest, TheFirstPointShowsOnePointOfDegreeZero)
     EXPECT_TRUE(errors.empty());
 }
 
-TEST_F(WindowTest, PointsAreListedInTheOrderOfEntry)
+TEST_F(PointEntry, PointsAreListedInTheOrderOfEntry)
 {
     OpenWindow();
     ReleaseAt(100, 100);
@@ -44,7 +33,7 @@ TEST_F(WindowTest, PointsAreListedInTheOrderOfEntry)
     EXPECT_EQ(form->Edit2->Text(), "2");
 }
 
-TEST_F(WindowTest, ASecondPointInTheSameColumnIsRefusedWhateverItsRow)
+TEST_F(PointEntry, ASecondPointInTheSameColumnIsRefusedWhateverItsRow)
 {
     OpenWindow();
     ReleaseAt(100, 100);
@@ -59,7 +48,7 @@ TEST_F(WindowTest, ASecondPointInTheSameColumnIsRefusedWhateverItsRow)
     EXPECT_TRUE(errors.empty());
 }
 
-TEST_F(WindowTest, TheFiftySecondPointIsRefused)
+TEST_F(PointEntry, TheFiftySecondPointIsRefused)
 {
     OpenWindow();
     for (int column = 0; column < 51; ++column)
@@ -77,31 +66,30 @@ TEST_F(WindowTest, TheFiftySecondPointIsRefused)
 
 // Any button, any keys held, and the release counts where it happens, even
 // off the plot, as long as the press was on it.
-TEST_F(WindowTest, EveryReleaseAfterAPressOnThePlotEntersAPoint)
+TEST_F(PointEntry, EveryReleaseAfterAPressOnThePlotEntersAPoint)
 {
     struct Case {
         const char* what;
-        QPoint press, release;
-        Qt::MouseButton button;
-        Qt::KeyboardModifiers modifiers;
+        Pixel press, release;
+        TMouseButton button;
+        unsigned held;
     };
     const Case cases[] = {
-        {"left button", {100, 100}, {100, 100}, Qt::LeftButton, Qt::NoModifier},
-        {"right button", {110, 100}, {110, 100}, Qt::RightButton, Qt::NoModifier},
-        {"middle button with Shift and Ctrl", {120, 10}, {120, 10}, Qt::MiddleButton,
-         Qt::ShiftModifier | Qt::ControlModifier},
-        {"back button with Alt", {130, 10}, {130, 10}, Qt::BackButton, Qt::AltModifier},
-        {"released over a list box", {50, 50}, {520, 150}, Qt::LeftButton, Qt::NoModifier},
-        {"released left of the window", {60, 50}, {-30, 400}, Qt::LeftButton, Qt::NoModifier},
-        {"right button released below the window", {70, 50}, {70, 500}, Qt::RightButton, Qt::NoModifier},
+        {"left button", {100, 100}, {100, 100}, mbLeft, 0},
+        {"right button", {110, 100}, {110, 100}, mbRight, 0},
+        {"middle button with Shift and Ctrl", {120, 10}, {120, 10}, mbMiddle, ssShift | ssCtrl},
+        {"back button with Alt", {130, 10}, {130, 10}, mbExtra1, ssAlt},
+        {"released over a list box", {50, 50}, {520, 150}, mbLeft, 0},
+        {"released left of the window", {60, 50}, {-30, 400}, mbLeft, 0},
+        {"right button released below the window", {70, 50}, {70, 500}, mbRight, 0},
     };
     OpenWindow();
     int count = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        PressAndRelease(c.press, c.release, c.button, c.modifiers);
+        PressAndRelease(c.press, c.release, c.button, Held(c.held));
         ASSERT_EQ(Plot.PointCount, ++count);
-        const WorldPos expected = ScreenToWorld(Plot, c.release.x(), c.release.y());
+        const WorldPos expected = ScreenToWorld(Plot, c.release.x, c.release.y);
         EXPECT_EQ(Plot.PointX[count - 1], expected.x);
         EXPECT_EQ(Plot.PointY[count - 1], expected.y);
         EXPECT_EQ(form->ListBox1->Items()->Strings(count - 1), FloatToStr(expected.x));
@@ -109,17 +97,15 @@ TEST_F(WindowTest, EveryReleaseAfterAPressOnThePlotEntersAPoint)
     EXPECT_TRUE(errors.empty());
 }
 
-TEST_F(WindowTest, AReleaseWithoutAPressOnThePlotEntersNothing)
+TEST_F(PointEntry, AReleaseWithoutAPressOnThePlotEntersNothing)
 {
     OpenWindow();
-    QWidget* list = WidgetOf(*form->ListBox1);
-    QTest::mousePress(WidgetOf(*form)->windowHandle(), Qt::LeftButton, {}, list->mapTo(list->window(), QPoint(5, 5)));
-    QTest::mouseRelease(WidgetOf(*form)->windowHandle(), Qt::LeftButton, {},
-                        WidgetOf(*form->PaintBox1)->mapTo(list->window(), QPoint(100, 100)));
+    PressAt(form->ListBox1, 5, 5);
+    ReleaseOver(form->PaintBox1, 100, 100);
     EXPECT_EQ(Plot.PointCount, 0);
 }
 
-TEST_F(WindowTest, AfterCancellaAnOldPointsColumnIsAcceptedAgain)
+TEST_F(PointEntry, AfterCancellaAnOldPointsColumnIsAcceptedAgain)
 {
     OpenWindow();
     ReleaseAt(100, 100);
@@ -132,7 +118,7 @@ TEST_F(WindowTest, AfterCancellaAnOldPointsColumnIsAcceptedAgain)
     EXPECT_EQ(form->Edit1->Text(), "1");
 }
 
-TEST_F(WindowTest, NewPointsAreMappedWithTheZoomOfTheLastCommand)
+TEST_F(PointEntry, NewPointsAreMappedWithTheZoomOfTheLastCommand)
 {
     OpenWindow();
     ReleaseAt(100, 100);
@@ -146,7 +132,7 @@ TEST_F(WindowTest, NewPointsAreMappedWithTheZoomOfTheLastCommand)
     EXPECT_EQ(Lines(form->ListBox1), (std::vector<std::string>{"-8.45", "5.775"}));
 }
 
-TEST_F(WindowTest, AReleaseAtZoomZeroReportsTheDivisionAndChangesNothing)
+TEST_F(PointEntry, AReleaseAtZoomZeroReportsTheDivisionAndChangesNothing)
 {
     OpenWindow();
     ReleaseAt(100, 100);

@@ -1,0 +1,132 @@
+#include "Form.h"
+
+#include <algorithm>
+
+#include "NullAccess.h"
+#include "PaintBox.h"
+
+TForm::TForm() : TWinControl(PartFor(AccessibleRole::Window, nullptr))
+{
+}
+
+int TForm::Width() const
+{
+    return TControl::Width();
+}
+
+int TForm::Height() const
+{
+    return TControl::Height();
+}
+
+void TForm::SetBounds(int left, int top, int width, int height)
+{
+    // Never smaller than it keeps itself, as a window system keeps it.
+    const Impl& part = ImplOf(*this);
+    TControl::SetBounds(left, top, std::max(width, part.minimumWidth), std::max(height, part.minimumHeight));
+}
+
+int TForm::ClientWidth() const
+{
+    return std::max(Width() - 2 * DesignFrame, 0);
+}
+
+int TForm::ClientHeight() const
+{
+    return std::max(Height() - DesignCaptionBar - 2 * DesignFrame, 0);
+}
+
+void TForm::SetCaption(const std::string& caption)
+{
+    caption_ = caption;
+}
+
+void TForm::SetColor(TColor color)
+{
+    if (!IsSystemColor(color))
+        ImplOf(*this).background = color;
+}
+
+void TForm::KeepDesignSizeAsMinimum()
+{
+    ImplOf(*this).minimumWidth = Width();
+    ImplOf(*this).minimumHeight = Height();
+}
+
+// Nothing to place it on: it stays where it was put.
+void TForm::Show()
+{
+    TControl::Show();
+    for (const auto& control : controls_)
+        if (auto* box = dynamic_cast<TPaintBox*>(control.get()))
+            PlotShown(*box);
+}
+
+void TForm::Close()
+{
+    ImplOf(*this).shown = false;
+}
+
+void TForm::SetTabChain(const std::vector<TWinControl*>& chain)
+{
+    // The designed order, then the other controls that take the focus from
+    // the keyboard (the plot), as on the other platforms.
+    std::vector<TControl*>& order = ImplOf(*this).tabChain;
+    order.assign(chain.begin(), chain.end());
+    for (const auto& control : controls_)
+        if (dynamic_cast<TPaintBox*>(control.get()) != nullptr)
+            order.push_back(control.get());
+    // The focus starts on the first control of the designed order that takes it.
+    for (TWinControl* control : chain)
+        if (TakesFocus(*control)) {
+            MoveFocus(*this, *control, FocusReason::Keyboard);
+            break;
+        }
+}
+
+bool TakesFocus(const TControl& control)
+{
+    return control.Enabled() && (dynamic_cast<const TWinControl*>(&control) != nullptr ||
+                                 dynamic_cast<const TPaintBox*>(&control) != nullptr) &&
+           dynamic_cast<const TForm*>(&control) == nullptr;
+}
+
+void MoveFocus(TForm& window, TControl& control, FocusReason reason)
+{
+    TControl*& focused = ImplOf(window).focused;
+    if (focused == &control)
+        return;
+    TControl* before = focused;
+    focused = &control;
+    if (before != nullptr)
+        FocusLeft(*before);
+    FocusReached(control, reason);
+}
+
+void MoveFocusAlongChain(TForm& window, bool forward)
+{
+    const std::vector<TControl*>& order = ImplOf(window).tabChain;
+    const auto count = static_cast<long>(order.size());
+    if (count == 0)
+        return;
+    const auto at = std::find(order.begin(), order.end(), ImplOf(window).focused);
+    // From nowhere, forward starts at the first, back at the last.
+    long index = at == order.end() ? (forward ? -1 : count) : at - order.begin();
+    for (long step = 0; step < count; ++step) {
+        index = ((forward ? index + 1 : index - 1) % count + count) % count;
+        if (TakesFocus(*order[static_cast<std::size_t>(index)])) {
+            MoveFocus(window, *order[static_cast<std::size_t>(index)], FocusReason::Keyboard);
+            return;
+        }
+    }
+}
+
+TControl* FocusedControl(const TForm& window)
+{
+    return ImplOf(window).focused;
+}
+
+const std::vector<TControl*>& FocusOrder(const TForm& window)
+{
+    return ImplOf(window).tabChain;
+}
