@@ -6,6 +6,7 @@
 
 #include "Button.h"
 #include "Edit.h"
+#include "FormReader.h"
 #include "Label.h"
 #include "ListBox.h"
 #include "PaintBox.h"
