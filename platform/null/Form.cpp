@@ -10,16 +10,6 @@ TForm::TForm() : TWinControl(PartFor(AccessibleRole::Window, nullptr))
 {
 }
 
-int TForm::ClientWidth() const
-{
-    return DesignClientArea(TControl::Width(), TControl::Height()).width;
-}
-
-int TForm::ClientHeight() const
-{
-    return DesignClientArea(TControl::Width(), TControl::Height()).height;
-}
-
 void TForm::SetCaption(const std::string& caption)
 {
     caption_ = caption;

@@ -8,17 +8,6 @@ TForm::TForm() : TWinControl(PartFor(DomForm, nullptr))
 {
 }
 
-// The page draws the designed frame and caption bar itself.
-int TForm::ClientWidth() const
-{
-    return DesignClientArea(TControl::Width(), TControl::Height()).width;
-}
-
-int TForm::ClientHeight() const
-{
-    return DesignClientArea(TControl::Width(), TControl::Height()).height;
-}
-
 void TForm::SetCaption(const std::string& caption)
 {
     caption_ = caption;
