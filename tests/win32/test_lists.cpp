@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <iterator>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -229,83 +230,73 @@ TEST_F(WindowsListsTest, TheSystemsScrollBarsShowWhileLinesDoNotFitAndScrollBoth
     }
     inStep(last);
 
-    // The mouse on the bar's parts, as the system takes it from the display:
-    // the bar's own handling scrolls the list.
-    struct Mouse {
-        const char* what;
-        int list;        // the one acted on
-        int from;        // the top line before
-        int press, let;  // where the button goes down and up, from the bar's top
-        int least, most;  // the top line after
-    };
+    // Whatever scrolls one list, from a known top line: the mouse on the
+    // bar's parts as the system takes it from the display (the bar's own
+    // handling scrolls the list); the bar's other ways as it tells its list
+    // of them (its menu's Scroll Here, Top and Bottom); the wheel and the
+    // keyboard.
     const auto onBar = [this](int list, int fromTop) {
         const SCROLLBARINFO bar = ScrollBarOf(lists[list]);
         return POINT{(bar.rcScrollBar.left + bar.rcScrollBar.right) / 2, bar.rcScrollBar.top + fromTop};
     };
+    const auto barSays = [this](int list, WORD code, int position = 0) {
+        SendMessageW(lists[list], WM_VSCROLL, MAKEWPARAM(code, position), 0);
+        SendMessageW(lists[list], WM_VSCROLL, SB_ENDSCROLL, 0);
+    };
     SendMessageW(lists[0], LB_SETTOPINDEX, static_cast<WPARAM>(last), 0);
     const SCROLLBARINFO bar = ScrollBarOf(lists[0]);
-    const int height = bar.rcScrollBar.bottom - bar.rcScrollBar.top;
-    const int arrow = bar.dxyLineButton;
-    const Mouse mice[] = {
-        {"the abscissae's thumb dragged to the top", 0, last, (bar.xyThumbTop + bar.xyThumbBottom) / 2, 0, 0, 0},
-        {"the ordinates' lower arrow: a line down", 1, 0, height - arrow / 2, height - arrow / 2, 1, 1},
-        {"the abscissae's groove below the thumb: a page down", 0, 0, height - arrow - 2, height - arrow - 2, 1,
-         rows},
+    const int thumb = (bar.xyThumbTop + bar.xyThumbBottom) / 2;  // from the bar's top, with the last lines shown
+    const int lowerArrow = bar.rcScrollBar.bottom - bar.rcScrollBar.top - bar.dxyLineButton / 2;
+    const int belowThumb = bar.rcScrollBar.bottom - bar.rcScrollBar.top - bar.dxyLineButton - 2;
+    const struct {
+        const char* what;
+        int list;  // the one acted on
+        int from;  // the top line before
+        std::function<void()> act;
+        int least, most;  // the top line after
+    } scrolls[] = {
+        {"the abscissae's thumb dragged to the top", 0, last, [&] { MoveThePointer(onBar(0, thumb), onBar(0, 0)); },
+         0, 0},
+        {"a click on the ordinates' lower arrow: a line down", 1, 0,
+         [&] { MoveThePointer(onBar(1, lowerArrow), onBar(1, lowerArrow)); }, 1, 1},
+        {"a click on the abscissae's groove below the thumb: a page down", 0, 0,
+         [&] { MoveThePointer(onBar(0, belowThumb), onBar(0, belowThumb)); }, 1, rows},
+        {"the ordinates' thumb let go at line 5", 1, 0, [&] { barSays(1, SB_THUMBPOSITION, 5); }, 5, 5},
+        {"the ordinates' upper arrow: a line up", 1, 5, [&] { barSays(1, SB_LINEUP); }, 4, 4},
+        {"the ordinates' groove above the thumb: a page up", 1, last, [&] { barSays(1, SB_PAGEUP); }, last - rows,
+         last - 1},
+        {"the abscissae's menu, Bottom", 0, 0, [&] { barSays(0, SB_BOTTOM); }, last, last},
+        {"the ordinates' menu, Top", 1, last, [&] { barSays(1, SB_TOP); }, 0, 0},
+        {"the wheel over the ordinates, a notch towards the user", 1, 0,
+         [&] {
+             RECT frame;
+             GetWindowRect(lists[1], &frame);
+             SendMessageW(lists[1], WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA),
+                          MAKELPARAM(frame.left + 5, frame.top + 5));
+         },
+         1, rows},
+        {"End on the ordinates", 1, 0,
+         [&] {
+             SetFocus(lists[1]);
+             SendMessageW(lists[1], LB_SETCURSEL, 5, 0);
+             Key(VK_END);
+         },
+         last, last},
     };
-    for (const Mouse& mouse : mice) {
-        SCOPED_TRACE(mouse.what);
-        SendMessageW(lists[0], LB_SETTOPINDEX, static_cast<WPARAM>(mouse.from), 0);
-        inStep(mouse.from);
-        MoveThePointer(onBar(mouse.list, mouse.press), onBar(mouse.list, mouse.let));
-        for (int wait = 0; wait < 40 && Top(mouse.list) == mouse.from; ++wait) {
+    for (const auto& scroll : scrolls) {
+        SCOPED_TRACE(scroll.what);
+        SendMessageW(lists[0], LB_SETTOPINDEX, static_cast<WPARAM>(scroll.from), 0);
+        inStep(scroll.from);
+        scroll.act();
+        // The pointer's events come through the display, a moment later.
+        for (int wait = 0; wait < 40 && Top(scroll.list) == scroll.from; ++wait) {
             Sleep(50);
             Pump();
         }
-        EXPECT_GE(Top(mouse.list), mouse.least);
-        EXPECT_LE(Top(mouse.list), mouse.most);
-        inStep(Top(mouse.list));
+        EXPECT_GE(Top(scroll.list), scroll.least);
+        EXPECT_LE(Top(scroll.list), scroll.most);
+        inStep(Top(scroll.list));
     }
-
-    // The rest of the bar's ways as it tells its list of them: its menu's
-    // Scroll Here, Top and Bottom, the arrow and the groove upwards.
-    const struct {
-        const char* what;
-        int list, from;
-        WORD code;
-        int position;  // where the thumb is let go
-        int least, most;
-    } parts[] = {
-        {"the ordinates' thumb let go at line 5", 1, 0, SB_THUMBPOSITION, 5, 5, 5},
-        {"the ordinates' upper arrow: a line up", 1, 5, SB_LINEUP, 0, 4, 4},
-        {"the ordinates' groove above the thumb: a page up", 1, last, SB_PAGEUP, 0, last - rows, last - 1},
-        {"the abscissae's menu, Bottom", 0, 0, SB_BOTTOM, 0, last, last},
-        {"the ordinates' menu, Top", 1, last, SB_TOP, 0, 0, 0},
-    };
-    for (const auto& part : parts) {
-        SCOPED_TRACE(part.what);
-        SendMessageW(lists[0], LB_SETTOPINDEX, static_cast<WPARAM>(part.from), 0);
-        inStep(part.from);
-        SendMessageW(lists[part.list], WM_VSCROLL, MAKEWPARAM(part.code, part.position), 0);
-        SendMessageW(lists[part.list], WM_VSCROLL, SB_ENDSCROLL, 0);
-        Pump();
-        EXPECT_GE(Top(part.list), part.least);
-        EXPECT_LE(Top(part.list), part.most);
-        inStep(Top(part.list));
-    }
-
-    // The wheel, a notch towards the user, down the lines.
-    SendMessageW(lists[0], LB_SETTOPINDEX, 0, 0);
-    RECT window;
-    GetWindowRect(lists[1], &window);
-    SendMessageW(lists[1], WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), MAKELPARAM(window.left + 5, window.top + 5));
-    EXPECT_GT(Top(1), 0) << "the wheel did not scroll";
-    inStep(Top(1));
-
-    // The keyboard moves the lines.
-    SetFocus(lists[1]);
-    SendMessageW(lists[1], LB_SETCURSEL, 5, 0);
-    Key(VK_END);
-    inStep(last);
 
     Click(form->Button3);  // "Cancella"
     for (HWND list : lists) {
