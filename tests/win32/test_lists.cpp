@@ -288,8 +288,9 @@ TEST_F(WindowsListsTest, TheSystemsScrollBarsShowWhileLinesDoNotFitAndScrollBoth
         SendMessageW(lists[0], LB_SETTOPINDEX, static_cast<WPARAM>(scroll.from), 0);
         inStep(scroll.from);
         scroll.act();
-        // The pointer's events come through the display, a moment later.
-        for (int wait = 0; wait < 40 && Top(scroll.list) == scroll.from; ++wait) {
+        // The pointer's events come through the display, a moment later
+        // (up to 5 s on a loaded machine).
+        for (int wait = 0; wait < 100 && Top(scroll.list) == scroll.from; ++wait) {
             Sleep(50);
             Pump();
         }
@@ -297,6 +298,8 @@ TEST_F(WindowsListsTest, TheSystemsScrollBarsShowWhileLinesDoNotFitAndScrollBoth
         EXPECT_LE(Top(scroll.list), scroll.most);
         inStep(Top(scroll.list));
     }
+    // The pointer off the window, where it can show no list's tooltip.
+    SetCursorPos(0, 0);
 
     Click(form->Button3);  // "Cancella"
     for (HWND list : lists) {
