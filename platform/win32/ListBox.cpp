@@ -302,18 +302,19 @@ void TStrings::Clear()
 
 // One value a line, as designed, in the order added, with no horizontal
 // scroll bar (it would take the room of more than one line from a list only
-// a few lines high), and a vertical one of ours (GiveReadableScrollBar). Its
-// lines drawn by DrawListLine, for the selection of the list with the focus
-// to stand out from the other's.
+// a few lines high), and the system's vertical one, shown while the lines
+// do not all fit: the user's theme, width and high contrast, its own menu
+// and its own object for screen readers. Its lines drawn by DrawListLine,
+// for the selection of the list with the focus to stand out from the
+// other's.
 TListBox::TListBox(TForm& owner)
     : TWinControl(PartFor(L"LISTBOX",
-                          WS_VISIBLE | WS_TABSTOP | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT |
+                          WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT |
                               LBS_OWNERDRAWFIXED | LBS_HASSTRINGS,
                           WS_EX_CLIENTEDGE, &owner))
 {
     Attach(*this);
     AddTooltip(HwndOf(*this));
-    GiveReadableScrollBar(HwndOf(*this));
     SetItemHeight(itemHeight_);
 }
 

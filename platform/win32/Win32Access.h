@@ -87,10 +87,6 @@ void DrawListLine(const DRAWITEMSTRUCT& item);
 // short and chosen from the keyboard; null while none shows.
 class TListBox;
 HWND SelectedLineTip(const TListBox& box);
-// Gives the list a vertical scroll bar drawn by the program in place of the
-// system's, whose thumb stands out from its groove (ListScrollBar.cpp): shown
-// while the lines do not all fit, and following the list's top line.
-void GiveReadableScrollBar(HWND list);
 
 // The focus mark: a ring of the crosshair's colour in the gap around the
 // control with the focus, drawn by its window. FollowFocus has the control

@@ -5,11 +5,12 @@
 #include "win32/Win32Access.h"
 
 namespace {
-// The window's object, or null with the error in `failure`.
-IAccessible* ObjectOf(HWND hwnd, std::string& failure)
+// One of the window's objects (its client area, its scroll bar), or null
+// with the error in `failure`.
+IAccessible* ObjectOf(HWND hwnd, std::string& failure, LONG part = OBJID_CLIENT)
 {
     IAccessible* object = nullptr;
-    const HRESULT found = AccessibleObjectFromWindow(hwnd, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+    const HRESULT found = AccessibleObjectFromWindow(hwnd, static_cast<DWORD>(part), __uuidof(IAccessible),
                                                      reinterpret_cast<void**>(&object));
     if (FAILED(found) || object == nullptr) {
         char code[32];
@@ -66,10 +67,10 @@ std::string DescriptionOf(HWND hwnd)
     });
 }
 
-long RoleOf(HWND hwnd)
+long RoleOf(HWND hwnd, LONG part)
 {
     std::string failure;
-    IAccessible* object = ObjectOf(hwnd, failure);
+    IAccessible* object = ObjectOf(hwnd, failure, part);
     if (object == nullptr)
         return -1;
     VARIANT role;

@@ -25,5 +25,7 @@ std::string NameOf(HWND hwnd, LONG child = CHILDID_SELF);
 // for NameOf.
 std::string DescriptionOf(HWND hwnd);
 
-// The window's role (ROLE_SYSTEM_...); -1 when it gives no object or no role.
-long RoleOf(HWND hwnd);
+// The role (ROLE_SYSTEM_...) of the window's client area, or of another of
+// its parts (OBJID_VSCROLL: its vertical scroll bar); -1 when it gives no
+// object or no role.
+long RoleOf(HWND hwnd, LONG part = OBJID_CLIENT);
