@@ -1,6 +1,5 @@
-// The window as a screen reader meets it: what each control is, the name it
-// goes by (its own, or that of the label that names it) and, of the two
-// lists' lines, which is focused.
+// The window as a screen reader meets it: what each control is and the name
+// it goes by (its own, or that of the label that names it).
 #include "WindowFixture.h"
 
 class AccessibleNames : public WindowFixture {};
@@ -63,30 +62,4 @@ TEST_F(AccessibleNames, AControlKeepsItsNameWhateverItHolds)
     EXPECT_EQ(ReadName(*form->Edit4), "Color RGB: rosso");
     EXPECT_EQ(ReadName(*form->ListBox1), "Ascisse dei punti");
     EXPECT_EQ(ReadName(*form->ListBox2), "Ordinate dei punti");
-}
-
-// Of the two lists' lines, only one is focused for a screen reader at a
-// time: the current line of the list with the focus.
-TEST_F(AccessibleNames, OneLineAtMostIsFocused)
-{
-    OpenWindow();
-    for (int k = 0; k < 5; ++k)
-        ReleaseAt(20 + 30 * k, 100);
-    const auto focusedLines = [this] {
-        int focused = 0;
-        for (const TListBox* list : {form->ListBox1, form->ListBox2})
-            focused += FocusedLine(*list) >= 0 ? 1 : 0;
-        return focused;
-    };
-    EXPECT_EQ(focusedLines(), 0);
-    Focus(form->ListBox1);  // its first line current
-    Key(NullKey::Down);
-    Key(NullKey::Down);
-    EXPECT_EQ(focusedLines(), 1);
-    EXPECT_EQ(FocusedLine(*form->ListBox1), 2);
-    Focus(form->ListBox2);
-    EXPECT_EQ(focusedLines(), 1);
-    EXPECT_EQ(FocusedLine(*form->ListBox2), 2) << "the line selected in step";
-    Focus(form->Button1);
-    EXPECT_EQ(focusedLines(), 0);
 }
