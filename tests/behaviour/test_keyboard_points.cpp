@@ -121,6 +121,7 @@ TEST_F(KeyboardPoints, TheKeyboardMeetsTheMousesRefusalsAndErrors)
             }
             EXPECT_EQ(errors, c.errors) << (byKeyboard ? "by keyboard" : "by mouse");
             EXPECT_EQ(Plot.PointCount, c.pointCount);
+            EXPECT_EQ(form->ListBox1->Items()->Count(), c.pointCount);
             ASSERT_FALSE(announcements.empty());
             seen[byKeyboard] = errors;
             seen[byKeyboard].push_back(form->Edit1->Text());
