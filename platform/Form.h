@@ -27,7 +27,6 @@ public:
     static constexpr int DesignCaptionBar = 19;
     int Width() const override;
     int Height() const override;
-    void SetBounds(int left, int top, int width, int height) override;
     int ClientWidth() const;
     int ClientHeight() const;
 

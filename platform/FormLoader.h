@@ -5,7 +5,7 @@
 
 #include "Form.h"
 #include "FormClass.h"
-#include "FormReader.h"
+#include "FormError.h"
 
 // Reads the description, creates every control it describes on the form,
 // sets their properties, wires their events to the form's handlers and sets

@@ -57,6 +57,9 @@ const FormClass& TForm1::Class()
 void TForm1::FormCreate(TObject*)
 {
     InitPlotState(Plot, PaintBox1->Width(), PaintBox1->Height());
+    // The lists are the two columns of one table, the abscissae and the
+    // ordinates of the points: they scroll and select together.
+    TListBox::KeepInStep(*ListBox1, *ListBox2);
 }
 
 void TForm1::PaintBox1Paint(TObject*)

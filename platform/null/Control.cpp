@@ -1,9 +1,11 @@
 #include "Control.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "Form.h"
 #include "NullAccess.h"
+#include "ShowControl.h"
 
 namespace {
 int windows = 0;
@@ -32,47 +34,6 @@ TControl::TControl(std::unique_ptr<Impl> impl) : impl_(std::move(impl))
 
 TControl::~TControl() = default;
 
-void TControl::SetName(const std::string& name)
-{
-    name_ = name;
-}
-
-int TControl::Left() const
-{
-    return impl_->left;
-}
-
-int TControl::Top() const
-{
-    return impl_->top;
-}
-
-int TControl::Width() const
-{
-    return impl_->width;
-}
-
-int TControl::Height() const
-{
-    return impl_->height;
-}
-
-void TControl::SetBounds(int left, int top, int width, int height)
-{
-    impl_->left = left;
-    impl_->top = top;
-    impl_->width = width < 0 ? 0 : width;
-    impl_->height = height < 0 ? 0 : height;
-}
-
-void TControl::SetEnabled(bool enabled)
-{
-    enabled_ = enabled;
-    // A control disabled with the focus passes it on, as Qt's do.
-    if (!enabled && impl_->window != nullptr && FocusedControl(WindowOf(*this)) == this)
-        MoveFocusAlongChain(WindowOf(*this), true);
-}
-
 bool TControl::Visible() const
 {
     return impl_->window != nullptr ? ImplOf(*impl_->window).shown : impl_->shown;
@@ -83,44 +44,37 @@ void TControl::Show()
     impl_->shown = true;
 }
 
-std::string TControl::FontName() const
+// The state is TControl's own and read from there: nothing else shows it.
+void ShowName(TControl&)
 {
-    if (!impl_->fontName.empty() || impl_->window == nullptr)
-        return impl_->fontName;
-    return impl_->window->FontName();
 }
 
-int TControl::FontHeight() const
+void ShowBounds(TControl& control, int left, int top, int width, int height)
 {
-    if (impl_->fontHeight != 0 || impl_->window == nullptr)
-        return impl_->fontHeight;
-    return impl_->window->FontHeight();
+    // A window is never smaller than it keeps itself, as a window system
+    // keeps it: the size it refuses is set again at that least.
+    const TControl::Impl& part = ImplOf(control);
+    if (part.role == AccessibleRole::Window && (width < part.minimumWidth || height < part.minimumHeight))
+        control.SetBounds(left, top, std::max(width, part.minimumWidth), std::max(height, part.minimumHeight));
 }
 
-void TControl::SetFontName(const std::string& name)
+void ShowEnabled(TControl& control)
 {
-    impl_->fontName = name;
+    // A control disabled with the focus passes it on, as Qt's do.
+    if (!control.Enabled() && ImplOf(control).window != nullptr && FocusedControl(WindowOf(control)) == &control)
+        MoveFocusAlongChain(WindowOf(control), true);
 }
 
-void TControl::SetFontHeight(int height)
+void ShowFont(TControl&, const std::string&, int)
 {
-    impl_->fontHeight = height < 0 ? height : -height;
 }
 
-void TControl::SetFontColor(TColor color)
+void ShowFontColor(TControl&)
 {
-    if (!IsSystemColor(color))
-        impl_->fontColor = color;
 }
 
-std::string TControl::AccessibleName() const
+void ShowAccessibleName(TControl&, const std::string&)
 {
-    return impl_->accessibleName;
-}
-
-void TControl::SetAccessibleName(const std::string& name)
-{
-    impl_->accessibleName = name;
 }
 
 TForm& WindowOf(TControl& control)

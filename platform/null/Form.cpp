@@ -4,36 +4,20 @@
 
 #include "NullAccess.h"
 #include "PaintBox.h"
+#include "ShowControl.h"
 
 TForm::TForm() : TWinControl(PartFor(AccessibleRole::Window, nullptr))
 {
 }
 
-int TForm::Width() const
-{
-    return TControl::Width();
-}
-
-int TForm::Height() const
-{
-    return TControl::Height();
-}
-
-void TForm::SetBounds(int left, int top, int width, int height)
-{
-    // Never smaller than it keeps itself, as a window system keeps it.
-    const Impl& part = ImplOf(*this);
-    TControl::SetBounds(left, top, std::max(width, part.minimumWidth), std::max(height, part.minimumHeight));
-}
-
 int TForm::ClientWidth() const
 {
-    return std::max(Width() - 2 * DesignFrame, 0);
+    return DesignClientArea(TControl::Width(), TControl::Height()).width;
 }
 
 int TForm::ClientHeight() const
 {
-    return std::max(Height() - DesignCaptionBar - 2 * DesignFrame, 0);
+    return DesignClientArea(TControl::Width(), TControl::Height()).height;
 }
 
 void TForm::SetCaption(const std::string& caption)
@@ -49,8 +33,8 @@ void TForm::SetColor(TColor color)
 
 void TForm::KeepDesignSizeAsMinimum()
 {
-    ImplOf(*this).minimumWidth = Width();
-    ImplOf(*this).minimumHeight = Height();
+    ImplOf(*this).minimumWidth = TControl::Width();
+    ImplOf(*this).minimumHeight = TControl::Height();
 }
 
 // Nothing to place it on: it stays where it was put.

@@ -48,12 +48,7 @@ struct TControl::Impl {
 
     AccessibleRole role;
     TControl* window;  // the window the control is on; null for a window
-    int left = 0, top = 0, width = 0, height = 0;
     bool shown = false;  // a window: shown (its controls are shown with it)
-    std::string fontName;  // empty and 0: the window's
-    int fontHeight = 0;
-    TColor fontColor = clWindowText;
-    std::string accessibleName;
     std::string description;           // what a screen reader reads beside the name
     const TLabel* namingLabel = nullptr;  // the label whose caption names it
 

@@ -5,49 +5,15 @@
 #include <QWidget>
 #include <utility>
 
+#include "Form.h"
 #include "QtAccess.h"
+#include "ShowControl.h"
 
 TControl::TControl(std::unique_ptr<Impl> impl) : impl_(std::move(impl))
 {
 }
 
 TControl::~TControl() = default;
-
-void TControl::SetName(const std::string& name)
-{
-    name_ = name;
-}
-
-int TControl::Left() const
-{
-    return impl_->widget->x();
-}
-
-int TControl::Top() const
-{
-    return impl_->widget->y();
-}
-
-int TControl::Width() const
-{
-    return impl_->widget->width();
-}
-
-int TControl::Height() const
-{
-    return impl_->widget->height();
-}
-
-void TControl::SetBounds(int left, int top, int width, int height)
-{
-    impl_->widget->setGeometry(left, top, width, height);
-}
-
-void TControl::SetEnabled(bool enabled)
-{
-    enabled_ = enabled;
-    impl_->widget->setEnabled(enabled);
-}
 
 bool TControl::Visible() const
 {
@@ -59,47 +25,58 @@ void TControl::Show()
     impl_->widget->show();
 }
 
-std::string TControl::FontName() const
+void ShowName(TControl&)
 {
-    return impl_->widget->font().family().toStdString();
 }
 
-int TControl::FontHeight() const
+void ShowBounds(TControl& control, int left, int top, int width, int height)
 {
-    return -impl_->widget->font().pixelSize();
+    QWidget* widget = WidgetOf(control);
+    if (dynamic_cast<TForm*>(&control) == nullptr) {
+        widget->setGeometry(left, top, width, height);
+        return;
+    }
+    // A window's position is that of its frame, its size that of its client
+    // area: Qt adds a frame of the system's own to the design's client area.
+    widget->move(left, top);
+    const ClientArea client = DesignClientArea(width, height);
+    widget->resize(client.width, client.height);
 }
 
-void TControl::SetFontName(const std::string& name)
+void ShowEnabled(TControl& control)
 {
-    QFont font = impl_->widget->font();
-    font.setFamily(QString::fromStdString(name));
-    impl_->widget->setFont(font);
+    WidgetOf(control)->setEnabled(control.Enabled());
 }
 
-void TControl::SetFontHeight(int height)
+// The rest of the font the widget takes from its window's, as Qt passes a
+// font on to the widgets inside.
+void ShowFont(TControl& control, const std::string& name, int height)
 {
-    QFont font = impl_->widget->font();
-    font.setPixelSize(height < 0 ? -height : height);
-    impl_->widget->setFont(font);
+    if (name.empty() && height == 0)
+        return;
+    QWidget* widget = WidgetOf(control);
+    QFont font = widget->font();
+    if (!name.empty())
+        font.setFamily(QString::fromStdString(name));
+    if (height != 0)
+        font.setPixelSize(height < 0 ? -height : height);
+    widget->setFont(font);
 }
 
-void TControl::SetFontColor(TColor color)
+void ShowFontColor(TControl& control)
 {
+    const TColor color = control.FontColor();
     if (IsSystemColor(color))
         return;
-    QPalette palette = impl_->widget->palette();
+    QWidget* widget = WidgetOf(control);
+    QPalette palette = widget->palette();
     const QColor qt = QtColor(color);
     for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         palette.setColor(role, qt);
-    impl_->widget->setPalette(palette);
+    widget->setPalette(palette);
 }
 
-std::string TControl::AccessibleName() const
+void ShowAccessibleName(TControl& control, const std::string& name)
 {
-    return impl_->widget->accessibleName().toStdString();
-}
-
-void TControl::SetAccessibleName(const std::string& name)
-{
-    impl_->widget->setAccessibleName(QString::fromStdString(name));
+    WidgetOf(control)->setAccessibleName(QString::fromStdString(name));
 }

@@ -46,25 +46,6 @@ TForm::TForm() : TWinControl(PartFor(new FormWidget))
         KeepFocusRing(window);
 }
 
-int TForm::Width() const
-{
-    return ClientWidth() + 2 * DesignFrame;
-}
-
-int TForm::Height() const
-{
-    return ClientHeight() + DesignCaptionBar + 2 * DesignFrame;
-}
-
-void TForm::SetBounds(int left, int top, int width, int height)
-{
-    QWidget* window = WidgetOf(*this);
-    window->move(left, top);  // a window's position is that of its frame
-    const int clientWidth = width - 2 * DesignFrame;
-    const int clientHeight = height - DesignCaptionBar - 2 * DesignFrame;
-    window->resize(clientWidth < 0 ? 0 : clientWidth, clientHeight < 0 ? 0 : clientHeight);
-}
-
 int TForm::ClientWidth() const
 {
     return WidgetOf(*this)->width();

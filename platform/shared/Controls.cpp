@@ -6,6 +6,7 @@
 #include "Form.h"
 #include "ListBox.h"
 #include "PaintBox.h"
+#include "ShowControl.h"
 
 TForm::~TForm()
 {
@@ -22,8 +23,29 @@ TControl* TForm::FindControl(const std::string& name) const
     return nullptr;
 }
 
+ClientArea DesignClientArea(int width, int height)
+{
+    const int clientWidth = width - 2 * TForm::DesignFrame;
+    const int clientHeight = height - TForm::DesignCaptionBar - 2 * TForm::DesignFrame;
+    return {clientWidth < 0 ? 0 : clientWidth, clientHeight < 0 ? 0 : clientHeight};
+}
+
+int TForm::Width() const
+{
+    return ClientWidth() + 2 * DesignFrame;
+}
+
+int TForm::Height() const
+{
+    return ClientHeight() + DesignCaptionBar + 2 * DesignFrame;
+}
+
 void TForm::InsertControl(std::unique_ptr<TControl> control)
 {
+    // On the window, the control takes the window's font where it has none
+    // of its own.
+    control->window_ = this;
+    ShowFont(*control, control->fontName_, control->fontHeight_);
     controls_.push_back(std::move(control));
 }
 

@@ -6,6 +6,7 @@
 
 #include "Button.h"
 #include "Edit.h"
+#include "FormReader.h"
 #include "Label.h"
 #include "ListBox.h"
 #include "PaintBox.h"
@@ -67,7 +68,6 @@ public:
                                                   "', but the window's block has none of that name");
         form_.SetTabChain(TabChain());
         ResolveFocusControls();
-        KeepSideBySideListsInStep();
         form_.KeepDesignSizeAsMinimum();
     }
 
@@ -111,8 +111,6 @@ private:
         auto* stop = dynamic_cast<TWinControl*>(&control);
         if (stop != nullptr)
             tabStops_.push_back({stop, -1, block.line});
-        if (auto* list = dynamic_cast<TListBox*>(&control))
-            lists_.push_back(list);
         for (const FormProperty& property : block.properties)
             ApplyControlProperty(control, block.className, property);
     }
@@ -256,20 +254,6 @@ private:
         }
     }
 
-    // Lists at the same height, of the same size and line height, stand side
-    // by side as the columns of one table (the abscissae and ordinates of
-    // the points): they scroll and select together.
-    void KeepSideBySideListsInStep()
-    {
-        for (std::size_t i = 0; i < lists_.size(); ++i)
-            for (std::size_t j = i + 1; j < lists_.size(); ++j) {
-                TListBox& a = *lists_[i];
-                TListBox& b = *lists_[j];
-                if (a.Top() == b.Top() && a.Height() == b.Height() && a.ItemHeight() == b.ItemHeight())
-                    TListBox::KeepInStep(a, b);
-            }
-    }
-
     // Those with a TabOrder by it, then the others as they were created.
     std::vector<TWinControl*> TabChain() const
     {
@@ -373,7 +357,6 @@ private:
     std::set<std::string> described_;
     std::vector<TabStop> tabStops_;
     std::vector<NamedControl> focusControls_;
-    std::vector<TListBox*> lists_;
 };
 
 }  // namespace

@@ -22,18 +22,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Exceptions.h"
-
-// A description that cannot be read or does not fit the window it describes.
-// The message names the line.
-class EFormError : public Exception {
-public:
-    EFormError(int line, const std::string& problem);
-    int Line() const { return line_; }
-
-private:
-    int line_;
-};
+#include "FormError.h"
 
 struct FormValue {
     enum class Kind { Integer, Text, Name };

@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "Dom.h"
-#include "Label.h"
 #include "PageAccess.h"
+#include "ShowControl.h"
 
 namespace {
 std::unordered_map<int, TControl*>& Elements()
@@ -16,7 +16,7 @@ std::unordered_map<int, TControl*>& Elements()
 }
 }  // namespace
 
-TControl::Impl::Impl(int element, const TControl* parent) : element(element), parent(parent)
+TControl::Impl::Impl(int element) : element(element)
 {
 }
 
@@ -27,7 +27,7 @@ TControl::Impl::~Impl()
 
 std::unique_ptr<TControl::Impl> PartFor(int kind, const TControl* parent)
 {
-    return std::make_unique<TControl::Impl>(DomCreate(kind, parent != nullptr ? ElementOf(*parent) : -1), parent);
+    return std::make_unique<TControl::Impl>(DomCreate(kind, parent != nullptr ? ElementOf(*parent) : -1));
 }
 
 TControl::TControl(std::unique_ptr<Impl> impl) : impl_(std::move(impl))
@@ -46,48 +46,6 @@ TControl* ControlOfElement(int element)
     return found == Elements().end() ? nullptr : found->second;
 }
 
-void TControl::SetName(const std::string& name)
-{
-    name_ = name;
-    DomSetName(impl_->element, name.c_str());
-}
-
-int TControl::Left() const
-{
-    return impl_->left;
-}
-
-int TControl::Top() const
-{
-    return impl_->top;
-}
-
-int TControl::Width() const
-{
-    return impl_->width;
-}
-
-int TControl::Height() const
-{
-    return impl_->height;
-}
-
-void TControl::SetBounds(int left, int top, int width, int height)
-{
-    Impl& part = *impl_;
-    part.left = left;
-    part.top = top;
-    part.width = width < 0 ? 0 : width;
-    part.height = height < 0 ? 0 : height;
-    DomSetBounds(part.element, part.left, part.top, part.width, part.height);
-}
-
-void TControl::SetEnabled(bool enabled)
-{
-    enabled_ = enabled;
-    DomSetEnabled(impl_->element, enabled ? 1 : 0);
-}
-
 bool TControl::Visible() const
 {
     return DomIsVisible(impl_->element) != 0;
@@ -98,58 +56,36 @@ void TControl::Show()
     DomSetVisible(impl_->element, 1);
 }
 
-std::string TControl::FontName() const
+void ShowName(TControl& control)
 {
-    if (!impl_->fontName.empty() || impl_->parent == nullptr)
-        return impl_->fontName;
-    return impl_->parent->FontName();
+    DomSetName(ElementOf(control), control.Name().c_str());
 }
 
-int TControl::FontHeight() const
+void ShowBounds(TControl& control, int left, int top, int width, int height)
 {
-    if (impl_->fontHeight != 0 || impl_->parent == nullptr)
-        return impl_->fontHeight;
-    return impl_->parent->FontHeight();
+    DomSetBounds(ElementOf(control), left, top, width, height);
 }
 
-void TControl::SetFontName(const std::string& name)
+void ShowEnabled(TControl& control)
 {
-    Impl& part = *impl_;
-    part.fontName = name;
-    DomSetFont(part.element, part.fontName.c_str(), part.fontHeight < 0 ? -part.fontHeight : part.fontHeight);
+    DomSetEnabled(ElementOf(control), control.Enabled() ? 1 : 0);
 }
 
-void TControl::SetFontHeight(int height)
+// The rest of the font the element takes from its window's, as the page
+// passes a style on to the elements inside.
+void ShowFont(TControl& control, const std::string& name, int height)
 {
-    Impl& part = *impl_;
-    part.fontHeight = height < 0 ? height : -height;
-    DomSetFont(part.element, part.fontName.c_str(), -part.fontHeight);
+    DomSetFont(ElementOf(control), name.c_str(), height < 0 ? -height : height);
 }
 
-void TControl::SetFontColor(TColor color)
+void ShowFontColor(TControl& control)
 {
-    if (IsSystemColor(color))
+    if (IsSystemColor(control.FontColor()))
         return;
-    DomSetTextColor(impl_->element, color);
+    DomSetTextColor(ElementOf(control), control.FontColor());
 }
 
-std::string TControl::AccessibleName() const
+void ShowAccessibleName(TControl& control, const std::string& name)
 {
-    if (!impl_->accessibleName.empty())
-        return impl_->accessibleName;
-    if (const auto* label = dynamic_cast<const TLabel*>(impl_->namingLabel))
-        return label->Caption();
-    return std::string();
-}
-
-void TControl::SetAccessibleName(const std::string& name)
-{
-    impl_->accessibleName = name;
-    DomSetAccessibleName(impl_->element, name.c_str());
-}
-
-void SetNamingLabel(TControl& control, const TControl* label)
-{
-    ImplOf(control).namingLabel = label;
-    DomSetNamingLabel(ElementOf(control), label != nullptr ? ElementOf(*label) : -1);
+    DomSetAccessibleName(ElementOf(control), name.c_str());
 }

@@ -2,36 +2,21 @@
 
 #include "Dom.h"
 #include "PageAccess.h"
+#include "ShowControl.h"
 
 TForm::TForm() : TWinControl(PartFor(DomForm, nullptr))
 {
 }
 
-int TForm::Width() const
-{
-    return TControl::Width();
-}
-
-int TForm::Height() const
-{
-    return TControl::Height();
-}
-
-void TForm::SetBounds(int left, int top, int width, int height)
-{
-    TControl::SetBounds(left, top, width, height);
-}
-
+// The page draws the designed frame and caption bar itself.
 int TForm::ClientWidth() const
 {
-    const int width = Width() - 2 * DesignFrame;
-    return width < 0 ? 0 : width;
+    return DesignClientArea(TControl::Width(), TControl::Height()).width;
 }
 
 int TForm::ClientHeight() const
 {
-    const int height = Height() - DesignCaptionBar - 2 * DesignFrame;
-    return height < 0 ? 0 : height;
+    return DesignClientArea(TControl::Width(), TControl::Height()).height;
 }
 
 void TForm::SetCaption(const std::string& caption)

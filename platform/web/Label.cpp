@@ -45,11 +45,17 @@ int TLabel::Height() const
     return autoSize_ ? DomNaturalHeight(ElementOf(*this)) : TControl::Height();
 }
 
+// The page links the label to the control it names (aria-labelledby), which
+// takes the caption as its name while it has none of its own.
 void TLabel::SetFocusControl(TWinControl* control)
 {
-    if (focusControl_ != nullptr)
-        SetNamingLabel(*focusControl_, nullptr);
+    if (focusControl_ != nullptr) {
+        focusControl_->namingLabel_ = nullptr;
+        DomSetNamingLabel(ElementOf(*focusControl_), -1);
+    }
     focusControl_ = control;
-    if (control != nullptr)
-        SetNamingLabel(*control, this);
+    if (control != nullptr) {
+        control->namingLabel_ = this;
+        DomSetNamingLabel(ElementOf(*control), ElementOf(*this));
+    }
 }

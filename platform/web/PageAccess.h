@@ -11,25 +11,15 @@
 
 // Every control stands for one element of the page (see Dom.h), which it
 // owns. The page keeps no state of the control that the program reads back
-// but its texts; the rest is kept here.
+// but its texts; TControl keeps the rest.
 struct TControl::Impl {
-    // The element, which the control then owns; the font is the parent's
-    // until set.
-    explicit Impl(int element, const TControl* parent = nullptr);
+    // The element, which the control then owns.
+    explicit Impl(int element);
     Impl(const Impl&) = delete;
     Impl& operator=(const Impl&) = delete;
     ~Impl();
 
     int element;
-    const TControl* parent;
-    std::string fontName;  // empty: the parent's
-    int fontHeight = 0;    // 0: the parent's
-    std::string accessibleName;             // its own: empty for none
-    const TControl* namingLabel = nullptr;  // otherwise this label's caption
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
 };
 
 // The control's side for a new element of the kind (a DomKind), inside the
@@ -43,9 +33,6 @@ inline int ElementOf(const TControl& control)
 
 // The control whose element an event of the page came from, if any.
 TControl* ControlOfElement(int element);
-
-// For TLabel: the label that names the control.
-void SetNamingLabel(TControl& control, const TControl* label);
 
 // Paints every paint box for the first time (their window is shown).
 void PaintFirstTime();

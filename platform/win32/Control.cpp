@@ -10,6 +10,7 @@
 #include "Label.h"
 #include "ListBox.h"
 #include "PaintBox.h"
+#include "ShowControl.h"
 #include "Win32Access.h"
 
 TControl::Impl::~Impl()
@@ -123,27 +124,15 @@ HFONT FontObject(const std::string& name, int height, UINT dpi)
     return made;
 }
 
-const TControl::Impl* WindowPartOf(const TControl& control)
-{
-    HWND parent = GetParent(HwndOf(control));
-    const TControl* window = ControlOf(parent);
-    return window != nullptr ? &ImplOf(*window) : nullptr;
-}
 }  // namespace
 
 HFONT FontFor(const TControl& control)
 {
-    const TControl::Impl& own = ImplOf(control);
-    const TControl::Impl* window = WindowPartOf(control);
-    std::string name = own.fontName;
-    int height = own.fontHeight;
-    if (name.empty() && window != nullptr)
-        name = window->fontName;
-    if (height == 0 && window != nullptr)
-        height = window->fontHeight;
+    const std::string name = control.FontName();
+    const int height = control.FontHeight();
     if (name.empty() || height == 0)
         return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
-    return FontObject(name, height, DpiOf(own.hwnd));
+    return FontObject(name, height, DpiOf(HwndOf(control)));
 }
 
 namespace {
@@ -178,52 +167,6 @@ TControl::TControl(std::unique_ptr<Impl> impl) : impl_(std::move(impl))
 
 TControl::~TControl() = default;
 
-void TControl::SetName(const std::string& name)
-{
-    name_ = name;
-}
-
-int TControl::Left() const
-{
-    return impl_->left;
-}
-
-int TControl::Top() const
-{
-    return impl_->top;
-}
-
-int TControl::Width() const
-{
-    return impl_->width;
-}
-
-int TControl::Height() const
-{
-    return impl_->height;
-}
-
-void TControl::SetBounds(int left, int top, int width, int height)
-{
-    Impl& part = *impl_;
-    part.left = left;
-    part.top = top;
-    part.width = width < 0 ? 0 : width;
-    part.height = height < 0 ? 0 : height;
-    if (auto* box = dynamic_cast<TPaintBox*>(this)) {
-        PlacePaintBox(*box);
-        return;
-    }
-    MoveWindow(part.hwnd, ToScreen(part.hwnd, left), ToScreen(part.hwnd, top), ToScreen(part.hwnd, part.width),
-               ToScreen(part.hwnd, part.height), TRUE);
-}
-
-void TControl::SetEnabled(bool enabled)
-{
-    enabled_ = enabled;
-    EnableWindow(impl_->hwnd, enabled ? TRUE : FALSE);
-}
-
 bool TControl::Visible() const
 {
     return IsWindowVisible(impl_->hwnd) != FALSE;
@@ -234,46 +177,44 @@ void TControl::Show()
     ShowWindow(impl_->hwnd, SW_SHOW);
 }
 
-std::string TControl::FontName() const
+void ShowName(TControl&)
 {
-    LOGFONTW font = {};
-    GetObjectW(FontFor(*this), sizeof font, &font);
-    return Narrow(font.lfFaceName);
 }
 
-int TControl::FontHeight() const
+void ShowBounds(TControl& control, int left, int top, int width, int height)
 {
-    LOGFONTW font = {};
-    GetObjectW(FontFor(*this), sizeof font, &font);
-    const int height = font.lfHeight < 0 ? -font.lfHeight : font.lfHeight;
-    return -FromScreen(impl_->hwnd, height);
+    HWND hwnd = HwndOf(control);
+    if (auto* box = dynamic_cast<TPaintBox*>(&control)) {
+        PlacePaintBox(*box);
+        return;
+    }
+    if (auto* form = dynamic_cast<TForm*>(&control)) {
+        PlaceForm(*form);
+        return;
+    }
+    MoveWindow(hwnd, ToScreen(hwnd, left), ToScreen(hwnd, top), ToScreen(hwnd, width), ToScreen(hwnd, height), TRUE);
 }
 
-void TControl::SetFontName(const std::string& name)
+void ShowEnabled(TControl& control)
 {
-    impl_->fontName = name;
-    ApplyFonts(*this);
+    EnableWindow(HwndOf(control), control.Enabled() ? TRUE : FALSE);
 }
 
-void TControl::SetFontHeight(int height)
+// The font of a control without one of its own is its window's: FontFor
+// finds it.
+void ShowFont(TControl& control, const std::string&, int)
 {
-    impl_->fontHeight = height;
-    ApplyFonts(*this);
+    ApplyFonts(control);
 }
 
-void TControl::SetFontColor(TColor color)
+// Drawn by the window's WM_CTLCOLOR* answers (Form.cpp) and the lists' own
+// drawing of their lines (ListBox.cpp).
+void ShowFontColor(TControl& control)
 {
-    // Drawn by the window's WM_CTLCOLOR* answers (Form.cpp).
-    impl_->fontColor = color;
-    InvalidateRect(impl_->hwnd, nullptr, TRUE);
+    InvalidateRect(HwndOf(control), nullptr, TRUE);
 }
 
-std::string TControl::AccessibleName() const
+// Read when a screen reader asks (AccessibleName.cpp).
+void ShowAccessibleName(TControl&, const std::string&)
 {
-    return impl_->accessibleName;
-}
-
-void TControl::SetAccessibleName(const std::string& name)
-{
-    impl_->accessibleName = name;
 }

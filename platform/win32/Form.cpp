@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "Button.h"
 #include "ControlEvents.h"
+#include "ShowControl.h"
 #include "Win32Access.h"
 
 namespace {
@@ -40,8 +41,8 @@ LRESULT CALLBACK FormProcedure(HWND window, UINT message, WPARAM wParam, LPARAM 
         const LRESULT brush = DefWindowProcW(window, message, wParam, lParam);
         auto* dc = reinterpret_cast<HDC>(wParam);
         const TControl* control = ControlOf(reinterpret_cast<HWND>(lParam));
-        if (control != nullptr && !IsSystemColor(ImplOf(*control).fontColor))
-            SetTextColor(dc, GdiColor(ImplOf(*control).fontColor));
+        if (control != nullptr && !IsSystemColor(control->FontColor()))
+            SetTextColor(dc, GdiColor(control->FontColor()));
         const TControl* form = ControlOf(window);
         if (message == WM_CTLCOLORSTATIC && form != nullptr && !IsSystemColor(ImplOf(*form).background)) {
             static HBRUSH background = nullptr;
@@ -139,30 +140,15 @@ TForm::TForm() : TWinControl(PartFor(kFormClass, kFormStyle, kFormExtendedStyle,
     Attach(*this);
 }
 
-int TForm::Width() const
-{
-    return ClientWidth() + 2 * DesignFrame;
-}
-
-int TForm::Height() const
-{
-    return ClientHeight() + DesignCaptionBar + 2 * DesignFrame;
-}
-
-void TForm::SetBounds(int left, int top, int width, int height)
+void PlaceForm(TForm& form)
 {
     // The design's client area, inside this system's own frame.
-    HWND window = HwndOf(*this);
-    TControl::Impl& part = ImplOf(*this);
-    part.left = left;
-    part.top = top;
-    const int clientWidth = width - 2 * DesignFrame;
-    const int clientHeight = height - DesignCaptionBar - 2 * DesignFrame;
-    RECT outer = {0, 0, ToScreen(window, clientWidth < 0 ? 0 : clientWidth),
-                  ToScreen(window, clientHeight < 0 ? 0 : clientHeight)};
+    HWND window = HwndOf(form);
+    const ClientArea client = DesignClientArea(form.TControl::Width(), form.TControl::Height());
+    RECT outer = {0, 0, ToScreen(window, client.width), ToScreen(window, client.height)};
     AdjustWindowRectEx(&outer, kFormStyle, FALSE, kFormExtendedStyle);
-    SetWindowPos(window, nullptr, ToScreen(window, left), ToScreen(window, top), outer.right - outer.left,
-                 outer.bottom - outer.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(window, nullptr, ToScreen(window, form.Left()), ToScreen(window, form.Top()),
+                 outer.right - outer.left, outer.bottom - outer.top, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 int TForm::ClientWidth() const

@@ -210,7 +210,7 @@ void DrawListLine(const DRAWITEMSTRUCT& item)
     const auto* box = dynamic_cast<const TListBox*>(ControlOf(item.hwndItem));
     if (box == nullptr)
         return;
-    const TColor designed = ImplOf(*box).fontColor;
+    const TColor designed = box->FontColor();
     COLORREF text = IsSystemColor(designed) ? GetSysColor(COLOR_WINDOWTEXT) : GdiColor(designed);
     TColor ground = GetSysColor(COLOR_WINDOW);
     if ((item.itemState & ODS_SELECTED) != 0 && item.itemID != static_cast<UINT>(-1)) {

@@ -12,9 +12,9 @@
 #include "Control.h"
 
 // Every control stands for one window of USER (a child window: EDIT, BUTTON,
-// STATIC, LISTBOX, or a class of ours), which it owns. Positions and sizes
-// are kept in the design's logical pixels (96 per inch) and given to the
-// window system scaled to the screen's pixels.
+// STATIC, LISTBOX, or a class of ours), which it owns. TControl keeps
+// positions and sizes in the design's logical pixels (96 per inch); they are
+// given to the window system scaled to the screen's pixels.
 struct TControl::Impl {
     explicit Impl(HWND hwnd) : hwnd(hwnd) {}
     Impl(const Impl&) = delete;
@@ -22,12 +22,6 @@ struct TControl::Impl {
     ~Impl();
 
     HWND hwnd;
-    int left = 0, top = 0, width = 0, height = 0;
-    // The control's own font; empty and 0 to take the window's.
-    std::string fontName;
-    int fontHeight = 0;
-    std::string accessibleName;
-    TColor fontColor = clWindowText;
     // A window's: its background, and the outer size it keeps at least (in
     // the screen's pixels; 0 for none).
     TColor background = clBtnFace;
@@ -77,6 +71,9 @@ void ApplyFonts(TControl& control);
 // Places the paint box's window over the device pixels its picture covers.
 class TPaintBox;
 void PlacePaintBox(TPaintBox& box);
+// Places the window, its frame around the client area the design gives it.
+class TForm;
+void PlaceForm(TForm& form);
 // What the plot shows, in words, and where the crosshair is while the plot
 // has the focus: its description for screen readers.
 std::string PlotDescription(const TPaintBox& box);

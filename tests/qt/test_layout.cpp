@@ -5,10 +5,12 @@
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRect>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 #include <QTest>
+#include <tuple>
 
 #include "qt/QtAccess.h"
 #include "qt/ReadableText.h"
@@ -61,6 +63,13 @@ TEST_F(WindowTest, OpensAsDesigned)
         ASSERT_NE(control, nullptr);
         EXPECT_EQ(control->Left(), design.left);
         EXPECT_EQ(control->Top(), design.top);
+        // Where the control says it is, its widget is; and with no font of
+        // its own, it reports the window's.
+        const QRect shown = WidgetOf(*control)->geometry();
+        EXPECT_EQ(std::tuple(shown.x(), shown.y(), shown.width(), shown.height()),
+                  std::tuple(control->Left(), control->Top(), control->Width(), control->Height()));
+        EXPECT_EQ(control->FontName(), "MS Sans Serif");
+        EXPECT_EQ(control->FontHeight(), -11);
         if (auto* label = dynamic_cast<TLabel*>(control)) {
             // A label takes the size of its text: here it has to hold it whole.
             EXPECT_EQ(label->Caption(), design.text);
