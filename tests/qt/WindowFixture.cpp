@@ -73,22 +73,6 @@ void WindowTest::FocusPlot()
     ASSERT_EQ(QApplication::focusWidget(), WidgetOf(*form->PaintBox1));
 }
 
-void WindowTest::KeyTo(int x, int y, Qt::Key enter)
-{
-    QWidget* box = WidgetOf(*form->PaintBox1);
-    const auto step = [box](int& at, int to, Qt::Key less, Qt::Key more) {
-        while (at != to) {
-            const int distance = to - at;
-            const bool ten = distance >= 10 || distance <= -10;
-            QTest::keyClick(box, distance < 0 ? less : more, ten ? Qt::ShiftModifier : Qt::NoModifier);
-            at += (distance < 0 ? -1 : 1) * (ten ? 10 : 1);
-        }
-    };
-    step(crosshair.rx(), x, Qt::Key_Left, Qt::Key_Right);
-    step(crosshair.ry(), y, Qt::Key_Up, Qt::Key_Down);
-    QTest::keyClick(box, enter);
-}
-
 MemorySurface WindowTest::EmptyPlot()
 {
     PlotState state;

@@ -30,13 +30,8 @@ protected:
     void PressAndRelease(QPoint press, QPoint release, Qt::MouseButton button = Qt::LeftButton,
                          Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void ReleaseAt(int x, int y) { PressAndRelease({x, y}, {x, y}); }
-    // The keyboard on the plot: Tab gives it the focus (as the last control),
-    // the arrows take the crosshair from where it is to (x, y), by ten with
-    // Shift where it can, then `enter` (Space or Return) enters a point.
+    // Shift+Tab gives the plot the focus (as the last control).
     void FocusPlot();
-    void KeyTo(int x, int y, Qt::Key enter = Qt::Key_Space);
-    // Where the crosshair is: at the centre of the plot until moved.
-    QPoint crosshair{184, 172};
 
     // The empty plot at the design size, as the in-memory surface draws it.
     static MemorySurface EmptyPlot();

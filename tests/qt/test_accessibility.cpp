@@ -1,6 +1,6 @@
 // The window as a screen reader reads it, through Qt's accessibility
-// interfaces (those the AT-SPI bridge hands on): every field, list and the
-// plot with a name, and the plot with a description of what it shows.
+// interfaces (those the AT-SPI bridge hands on): every control with its
+// name, role and label, the window a frame, one list line focused at most.
 #include <QAccessible>
 #include <QApplication>
 #include <QTest>
@@ -13,7 +13,6 @@ namespace {
 struct Read {
     QAccessible::Role role;
     std::string name;
-    std::string description;
     std::vector<std::string> labelledBy;
 };
 
@@ -21,11 +20,8 @@ struct Read {
 std::map<std::string, Read> ReadTree(const TForm1& form)
 {
     std::map<const QObject*, std::string> names;
-    for (const TControl* control : std::initializer_list<const TControl*>{
-             form.PaintBox1, form.Label1, form.Edit1, form.Button1, form.Button2, form.Button3, form.Edit2,
-             form.Label2, form.ListBox1, form.Edit3, form.Label3, form.Edit4, form.Edit5, form.Edit6,
-             form.Label4, form.Button4, form.ListBox2})
-        names[WidgetOf(*control)] = control->Name();
+    for (int i = 0; i < form.ControlCount(); ++i)
+        names[WidgetOf(*form.Controls(i))] = form.Controls(i)->Name();
 
     std::map<std::string, Read> read;
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(WidgetOf(form));
@@ -40,84 +36,55 @@ std::map<std::string, Read> ReadTree(const TForm1& form)
         Read& r = read[named->second];
         r.role = child->role();
         r.name = child->text(QAccessible::Name).toStdString();
-        r.description = child->text(QAccessible::Description).toStdString();
         for (const auto& [label, relation] : child->relations(QAccessible::Label))
             r.labelledBy.push_back(label->text(QAccessible::Name).toStdString());
     }
     return read;
 }
+
+// The role Qt is to give each kind of control.
+QAccessible::Role RoleFor(const TControl& control)
+{
+    if (dynamic_cast<const TEdit*>(&control) != nullptr)
+        return QAccessible::EditableText;
+    if (dynamic_cast<const TListBox*>(&control) != nullptr)
+        return QAccessible::List;
+    if (dynamic_cast<const TPaintBox*>(&control) != nullptr)
+        return QAccessible::Chart;
+    if (dynamic_cast<const TButton*>(&control) != nullptr)
+        return QAccessible::Button;
+    return QAccessible::StaticText;
+}
 }  // namespace
 
-TEST_F(WindowTest, EveryControlHasTheNameOfItsLabel)
+// What each control is called and what it is, as Qt's interfaces hand them
+// on: the names the window gives (tests/behaviour checks those), a role for
+// each kind of control, and the relation to the label that names a field.
+TEST_F(WindowTest, QtGivesEveryControlItsNameRoleAndLabel)
 {
-    struct Expected {
-        const char* control;
-        QAccessible::Role role;
-        const char* name;
-        const char* label;  // the label that names it, if any
-    };
-    const Expected expected[] = {
-        {"Edit1", QAccessible::EditableText, "Numero Punti", "Numero Punti"},
-        {"Edit2", QAccessible::EditableText, "Grado del Polinomio", "Grado del Polinomio"},
-        {"Edit3", QAccessible::EditableText, "Zoom", "Zoom"},
-        {"Edit4", QAccessible::EditableText, "Color RGB: rosso", nullptr},
-        {"Edit5", QAccessible::EditableText, "Color RGB: verde", nullptr},
-        {"Edit6", QAccessible::EditableText, "Color RGB: blu", nullptr},
-        {"ListBox1", QAccessible::List, "Ascisse dei punti", nullptr},
-        {"ListBox2", QAccessible::List, "Ordinate dei punti", nullptr},
-        {"PaintBox1", QAccessible::Chart, "Grafico", nullptr},
-        {"Button1", QAccessible::Button, "Disegna", nullptr},
-        {"Button2", QAccessible::Button, "Approssima", nullptr},
-        {"Button3", QAccessible::Button, "Cancella", nullptr},
-        {"Button4", QAccessible::Button, "Funzione Preimpostata", nullptr},
-        {"Label1", QAccessible::StaticText, "Grado del Polinomio", nullptr},
-        {"Label2", QAccessible::StaticText, "Numero Punti", nullptr},
-        {"Label3", QAccessible::StaticText, "Zoom", nullptr},
-        {"Label4", QAccessible::StaticText, "Color RGB", nullptr},
-    };
     OpenWindow();
     const std::map<std::string, Read> tree = ReadTree(*form);
-    EXPECT_EQ(tree.size(), std::size(expected)) << "every control is in the tree once";
-    for (const Expected& e : expected) {
-        SCOPED_TRACE(e.control);
-        const auto found = tree.find(e.control);
+    EXPECT_EQ(static_cast<int>(tree.size()), form->ControlCount()) << "every control is in the tree once";
+    for (int i = 0; i < form->ControlCount(); ++i) {
+        const TControl& control = *form->Controls(i);
+        SCOPED_TRACE(control.Name());
+        const auto found = tree.find(control.Name());
         ASSERT_NE(found, tree.end()) << "not in the accessibility tree";
-        EXPECT_EQ(found->second.role, e.role);
-        EXPECT_EQ(found->second.name, e.name);
-        if (e.label != nullptr) {
-            EXPECT_EQ(found->second.labelledBy, std::vector<std::string>{e.label});
-        }
+        EXPECT_EQ(found->second.role, RoleFor(control));
+        std::vector<std::string> labels;
+        for (int j = 0; j < form->ControlCount(); ++j)
+            if (const auto* label = dynamic_cast<const TLabel*>(form->Controls(j));
+                label != nullptr && label->FocusControl() == &control)
+                labels.push_back(label->Caption());
+        EXPECT_EQ(found->second.labelledBy, labels);
+        if (const auto* button = dynamic_cast<const TButton*>(&control))
+            EXPECT_EQ(found->second.name, button->Caption());
+        else if (const auto* label = dynamic_cast<const TLabel*>(&control))
+            EXPECT_EQ(found->second.name, label->Caption());
+        else
+            EXPECT_EQ(found->second.name, labels.empty() ? control.AccessibleName() : labels.front());
+        EXPECT_FALSE(found->second.name.empty());
     }
-}
-
-TEST_F(WindowTest, ThePlotTellsWhatItShows)
-{
-    OpenWindow();
-    const auto description = [this] { return ReadTree(*form)["PaintBox1"].description; };
-    EXPECT_EQ(description(), "Assi cartesiani, nessuna curva.");
-
-    Click(form->Button1);
-    EXPECT_EQ(description(), "Assi cartesiani, una curva: sin x, zoom 10, colore 100, 20, 100.");
-
-    Click(form->Button4);
-    ReleaseAt(100, 100);
-    ReleaseAt(200, 50);
-    ReleaseAt(300, 250);
-    Type(form->Edit3, "20");
-    Click(form->Button2);
-    const std::string polynomial = "polinomio di Lagrange per 3 punti inseriti, zoom 20, colore " +
-                                   std::to_string(Plot.Red) + ", " + std::to_string(Plot.Green) + ", " +
-                                   std::to_string(Plot.Blue);
-    EXPECT_EQ(description(), "Assi cartesiani, 2 curve: sin x, zoom 10, colore 100, 20, 100; " + polynomial + ".");
-
-    // A component beyond a byte is drawn, and told, by its low byte.
-    Type(form->Edit4, "300");
-    Click(form->Button1);
-    EXPECT_EQ(description(), "Assi cartesiani, 3 curve: sin x, zoom 10, colore 100, 20, 100; " + polynomial +
-                                 "; sin x, zoom 20, colore 44, 20, 100.");
-
-    Click(form->Button3);
-    EXPECT_EQ(description(), "Assi cartesiani, nessuna curva.");
 }
 
 // The window is a frame, as any program's main window; of the two lists'

@@ -1,11 +1,16 @@
-// The window with the keyboard alone: Return, Enter and Space press the
-// focused button, and the focus is marked from the moment the window opens.
+// The keyboard through Qt's own key events: on the plot they move the
+// crosshair, which is painted over the picture, and enter a point at it; on
+// a button Return and the keypad's Enter press it once however long held;
+// the focused button is marked from the moment the window opens. What the
+// keys do beyond reaching their handlers is tested on the in-memory platform
+// (tests/behaviour).
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
-#include <QPushButton>
 #include <QTest>
 
-#include "Plotting.h"
+#include "KeyboardCrosshair.h"
+#include "Mapping.h"
 #include "qt/QtAccess.h"
 #include "WindowFixture.h"
 
@@ -15,9 +20,87 @@ void Activate(QWidget* window)
     QApplication::setActiveWindow(window);
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
 }
+
+// A key pressed, held down `repeats` times over, and released, as the window
+// system sends a held key.
+void HoldKey(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers, int repeats)
+{
+    const auto send = [&](QEvent::Type type, bool repeated) {
+        QKeyEvent event(type, key, modifiers, QString(), repeated);
+        QApplication::sendEvent(widget, &event);
+    };
+    send(QEvent::KeyPress, false);
+    for (int i = 0; i < repeats; ++i)
+        send(QEvent::KeyPress, true);
+    send(QEvent::KeyRelease, false);
+}
+
+// The canvas as the focused plot shows it: the focus mark and the
+// crosshair over it, each mark in its colour.
+MemorySurface WithMarks(MemorySurface picture, const KeyboardCrosshair& crosshair)
+{
+    std::vector<KeyboardCrosshair::Mark> marks = KeyboardCrosshair::FocusMarks(picture.Width(), picture.Height());
+    for (const KeyboardCrosshair::Mark& m : crosshair.Marks())
+        marks.push_back(m);
+    for (const KeyboardCrosshair::Mark& m : marks)
+        for (int y = m.y; y < m.y + m.height; ++y)
+            for (int x = m.x; x < m.x + m.width; ++x)
+                picture.SetPixel(x, y, m.halo ? KeyboardCrosshair::HaloColour : KeyboardCrosshair::Colour);
+    return picture;
+}
+
+std::string Description(const TControl& control)
+{
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(WidgetOf(control));
+    return accessible == nullptr ? std::string() : accessible->text(QAccessible::Description).toStdString();
+}
 }  // namespace
 
-TEST_F(WindowTest, ReturnEnterAndSpacePressTheFocusedButton)
+TEST_F(WindowTest, QtKeysMoveTheCrosshairOverThePictureAndEnterAPointThere)
+{
+    OpenWindow();
+    Type(form->Edit3, "7");
+    Click(form->Button1);
+    const std::string curve = form->PaintBox1->Canvas()->Description();
+    EXPECT_EQ(Description(*form->PaintBox1), curve);
+    MemorySurface canvas = EmptyPlot();
+    DrawLiteralSweep(canvas, Plot, Curve::Preset);
+
+    // Ten to the right with Shift, one down: on the screen, the canvas with
+    // the focus mark and the crosshair there over it.
+    FocusPlot();
+    QWidget* box = WidgetOf(*form->PaintBox1);
+    QTest::keyClick(box, Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(box, Qt::Key_Down);
+    KeyboardCrosshair crosshair;
+    crosshair.Fit(box->width(), box->height());
+    crosshair.Press(CrosshairKey::Right, true, false);
+    crosshair.Press(CrosshairKey::Down, false, false);
+    EXPECT_TRUE(ScreenMatches(WithMarks(canvas, crosshair)));
+    EXPECT_EQ(Description(*form->PaintBox1), curve + " " + crosshair.Description(&Plot));
+    QTest::keyClick(box, Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(Plot.PointCount, 0) << "Ctrl+Return is the window's";
+
+    // The keypad's Enter, held: one point, at the crosshair's pixel, and no
+    // other tried there (which would be refused, and announced).
+    const std::size_t told = announcements.size();
+    HoldKey(box, Qt::Key_Enter, Qt::KeypadModifier, 5);
+    ASSERT_EQ(Plot.PointCount, 1);
+    EXPECT_EQ(announcements.size(), told + 1) << announcements.back();
+    EXPECT_EQ(Plot.PointX[0], ScreenToWorld(Plot, 194, 173).x);
+    EXPECT_EQ(Plot.PointY[0], ScreenToWorld(Plot, 194, 173).y);
+    EXPECT_TRUE(CanvasMatches(canvas)) << "the crosshair went into the plot's pixels";
+    EXPECT_EQ(QApplication::focusWidget(), box);
+
+    // The focus gone, so are the marks and the crosshair's words.
+    WidgetOf(*form->Button1)->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(ScreenMatches(canvas));
+    EXPECT_EQ(Description(*form->PaintBox1), curve);
+}
+
+// Return and the keypad's Enter, held, press the focused button once, as
+// does Space; with Ctrl, Return presses nothing.
+TEST_F(WindowTest, AHeldReturnPressesTheButtonOnce)
 {
     struct Case {
         const char* what;
@@ -30,7 +113,6 @@ TEST_F(WindowTest, ReturnEnterAndSpacePressTheFocusedButton)
         {"Enter of the keypad", Qt::Key_Enter, Qt::KeypadModifier, true},
         {"Space", Qt::Key_Space, Qt::NoModifier, true},
         {"Ctrl+Return", Qt::Key_Return, Qt::ControlModifier, false},
-        {"a letter", Qt::Key_A, Qt::NoModifier, false},
     };
     OpenWindow();
     Activate(WidgetOf(*form));
@@ -39,35 +121,9 @@ TEST_F(WindowTest, ReturnEnterAndSpacePressTheFocusedButton)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const std::string before = form->Button4->Caption();
-        QTest::keyClick(toggle, c.key, c.modifiers);
+        HoldKey(toggle, c.key, c.modifiers, 5);
         EXPECT_EQ(form->Button4->Caption() != before, c.presses) << form->Button4->Caption();
     }
-
-    // A command by Return works as by the mouse: "Disegna" draws.
-    WidgetOf(*form->Button1)->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(WidgetOf(*form->Button1), Qt::Key_Return);
-    MemorySurface drawn = EmptyPlot();
-    SweepCurve(drawn, Plot, Curve::Preset);
-    EXPECT_TRUE(CanvasMatches(drawn));
-    EXPECT_TRUE(errors.empty());
-}
-
-// A key held down repeats its press: the command runs once all the same.
-TEST_F(WindowTest, AHeldReturnPressesTheButtonOnce)
-{
-    OpenWindow();
-    Activate(WidgetOf(*form));
-    QWidget* toggle = WidgetOf(*form->Button4);
-    toggle->setFocus(Qt::TabFocusReason);
-    const auto send = [toggle](QEvent::Type type, bool repeated) {
-        QKeyEvent event(type, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), repeated);
-        QApplication::sendEvent(toggle, &event);
-    };
-    send(QEvent::KeyPress, false);
-    for (int i = 0; i < 5; ++i)
-        send(QEvent::KeyPress, true);
-    send(QEvent::KeyRelease, false);
-    EXPECT_EQ(form->Button4->Caption(), "Polinomio per Punti");
 }
 
 TEST_F(WindowTest, TheFocusedButtonIsMarkedFromTheStart)
