@@ -1,6 +1,6 @@
 // Each control's name as a screen reader on Windows reads it: the window's
 // object from AccessibleObjectFromWindow, its name from get_accName. The
-// names are those the Linux build gives (tests/qt/test_accessibility).
+// names are those the window gives on every platform (tests/behaviour/test_accessibility).
 #include <gtest/gtest.h>
 #include <windows.h>
 
