@@ -189,11 +189,15 @@ void Follow(QListWidget* leader, QListWidget* follower)
     QObject::connect(leader->verticalScrollBar(), &QScrollBar::valueChanged, follower,
                      [follower](int value) { follower->verticalScrollBar()->setValue(value); });
     // The same line selected in the other, which is not made current: only
-    // the list with the focus has a current line.
-    QObject::connect(leader, &QListWidget::currentRowChanged, follower, [follower](int row) {
-        if (row < 0 || row >= follower->count())
+    // the list with the focus has a current line. The selection is followed,
+    // not the current line: a list reached by Tab makes its first line
+    // current without selecting it, and then neither list selects a line.
+    QObject::connect(leader, &QListWidget::itemSelectionChanged, follower, [leader, follower] {
+        const QList<QModelIndex> selected = leader->selectionModel()->selectedIndexes();
+        if (selected.isEmpty() || selected.front().row() >= follower->count())
             return;
-        follower->selectionModel()->select(follower->model()->index(row, 0), QItemSelectionModel::ClearAndSelect);
+        follower->selectionModel()->select(follower->model()->index(selected.front().row(), 0),
+                                           QItemSelectionModel::ClearAndSelect);
         if (!follower->hasFocus())
             follower->selectionModel()->clearCurrentIndex();
     });

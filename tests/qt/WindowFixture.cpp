@@ -122,3 +122,13 @@ template <class PixelAt>
         return static_cast<TColor>(qRed(rgb) | qGreen(rgb) << 8 | qBlue(rgb) << 16);
     });
 }
+
+MemorySurface WindowTest::CanvasCopy() const
+{
+    const TCanvas& canvas = *form->PaintBox1->Canvas();
+    MemorySurface copy(canvas.Width(), canvas.Height());
+    for (int y = 0; y < canvas.Height(); ++y)
+        for (int x = 0; x < canvas.Width(); ++x)
+            copy.SetPixel(x, y, canvas.Pixel(x, y));
+    return copy;
+}

@@ -43,6 +43,8 @@ protected:
     ::testing::AssertionResult CanvasMatches(const MemorySurface& reference) const;
     // The same for the pixels the paint box shows on the screen.
     ::testing::AssertionResult ScreenMatches(const MemorySurface& reference) const;
+    // What the canvas holds, as a surface to compare with.
+    MemorySurface CanvasCopy() const;
 
     std::unique_ptr<TForm1> form;
     std::vector<std::string> errors;

@@ -1,62 +1,15 @@
-// What an error that leaves an event handler comes to: the error box, and
-// nothing else.
-#include <QApplication>
+// The error box as Qt shows it: a modal message box with a stop icon, the
+// program's name and the message as plain text (what it is reported for is
+// tested on the in-memory platform).
 #include <QMessageBox>
-#include <QTimer>
-#include <stdexcept>
 
 #include "Application.h"
-#include "Convert.h"
-#include "Curves.h"
-#include "qt/QtAccess.h"
 #include "ModalWatch.h"
 #include "WindowFixture.h"
 
-using namespace std::string_literals;
+class QtErrorBox : public WindowTest {};
 
-namespace {
-struct Thrown {
-    const char* what;
-    void (*raise)();
-    std::string shown;
-};
-
-const Thrown Cases[] = {
-    {"a message ending in a letter", [] { throw Exception("Floating point overflow"); },
-     "Floating point overflow."},
-    {"a message ending in a quote", [] { StrToInt("abc"); }, "'abc' is not a valid integer value."},
-    {"a message ending in a full stop", [] { throw Exception("Done."); }, "Done."},
-    {"a message ending in '!', which sorts before '.'", [] { throw Exception("Stop!"); }, "Stop!"},
-    {"a message ending in a digit", [] { throw Exception("Error 42"); }, "Error 42."},
-    {"a message ending in a non-ASCII letter", [] { throw Exception("Attenzione: è così"); },
-     "Attenzione: è così."},
-    {"an empty message", [] { throw Exception(""); }, ""},
-    {"a message quoting a NUL byte", [] { StrToInt("1\0" "2"s); },
-     "'1\0" "2' is not a valid integer value."s},
-    {"the program's own error", [] { throw ETrigError(DomainErrorMessage); }, "Valori estranei al Dominio."},
-    {"a standard exception", [] { throw std::out_of_range("index 7 beyond the list"); },
-     "index 7 beyond the list."},
-    {"something that is not an exception", [] { throw 42; }, "Unknown error."},
-};
-}  // namespace
-
-TEST_F(WindowTest, EveryErrorLeavingAHandlerIsReportedAndStopsThere)
-{
-    for (const Thrown& thrown : Cases) {
-        SCOPED_TRACE(thrown.what);
-        errors.clear();
-        bool reached = false;
-        Application->DispatchEvent([&] {
-            thrown.raise();
-            reached = true;
-        });
-        EXPECT_FALSE(reached);
-        EXPECT_EQ(errors, std::vector<std::string>{thrown.shown});
-    }
-}
-
-
-TEST_F(WindowTest, TheErrorBoxIsModalWithTheProgramsNameAStopIconAndThePlainMessage)
+TEST_F(QtErrorBox, TheErrorBoxIsModalWithTheProgramsNameAStopIconAndThePlainMessage)
 {
     OpenWindow();
     Application->SetErrorReport(nullptr);
@@ -74,7 +27,4 @@ TEST_F(WindowTest, TheErrorBoxIsModalWithTheProgramsNameAStopIconAndThePlainMess
     EXPECT_EQ(seen.icon, QMessageBox::Critical);
     EXPECT_EQ(seen.format, Qt::PlainText);
     EXPECT_TRUE(seen.modal);
-    // The window goes on.
-    ReleaseAt(100, 100);
-    EXPECT_EQ(form->Edit1->Text(), "1");
 }

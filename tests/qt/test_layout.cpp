@@ -1,5 +1,7 @@
-// The window as it opens: every control where the design puts it, with its
-// caption or text whole, the tab order, and a plot that stays put.
+// The window as Qt opens it: every control where the design puts it, with
+// its caption or text whole in the stand-in font, Qt's focus chain, and a
+// plot that stays put (the defaults it starts with and the walk of the tab
+// order are tested on the in-memory platform).
 #include <QApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -44,7 +46,9 @@ const Placement Design[] = {
 };
 }  // namespace
 
-TEST_F(WindowTest, OpensAsDesigned)
+class QtLayout : public WindowTest {};
+
+TEST_F(QtLayout, OpensAsDesigned)
 {
     OpenWindow();
     EXPECT_EQ(form->Caption(), "Form1");
@@ -96,24 +100,9 @@ TEST_F(WindowTest, OpensAsDesigned)
         EXPECT_TRUE(edit->Enabled()) << edit->Name();
 }
 
-TEST_F(WindowTest, StartsWithTheDefaultsAndAnEmptyPlot)
-{
-    OpenWindow();
-    EXPECT_EQ(Plot.BoxWidth, 369);
-    EXPECT_EQ(Plot.BoxHeight, 345);
-    EXPECT_EQ(Plot.Zoom, 10);
-    EXPECT_EQ(Plot.PointCount, 0);
-    EXPECT_EQ(Plot.Red, 100);
-    EXPECT_EQ(Plot.Green, 20);
-    EXPECT_EQ(Plot.Blue, 70);
-    EXPECT_TRUE(Plot.PresetMode);
-    EXPECT_TRUE(CanvasMatches(EmptyPlot()));
-    EXPECT_TRUE(ScreenMatches(EmptyPlot()));
-}
-
 // The design's font is not on Linux; the stand-in has to hold every caption
 // and text in the sizes the design gives.
-TEST_F(WindowTest, CaptionsAndTextsFitTheirControlsInTheStandInFont)
+TEST_F(QtLayout, CaptionsAndTextsFitTheirControlsInTheStandInFont)
 {
     OpenWindow();
     const QFont font = WidgetOf(*form)->font();
@@ -146,42 +135,41 @@ TEST_F(WindowTest, CaptionsAndTextsFitTheirControlsInTheStandInFont)
     }
 }
 
-TEST_F(WindowTest, TabVisitsTheFieldsListsAndButtonsInTheirTabOrder)
+// Qt's focus chain is the window's tab order: the focus starts on the first
+// control that takes it, the lists take it from Tab, and the plot, made
+// first, sits between the last designed control and the first.
+TEST_F(QtLayout, QtsFocusChainIsTheTabOrder)
 {
     OpenWindow();
     QWidget* window = WidgetOf(*form);
     QApplication::setActiveWindow(window);
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    // Edit1 (TabOrder 0) is disabled, so the focus starts on Button1; the
-    // plot comes after the designed order.
-    const std::vector<TControl*> order = {form->Button1, form->Button2, form->Button3, form->Edit2,
-                                          form->ListBox1, form->Edit3, form->Edit4, form->Edit5,
-                                          form->Edit6, form->Button4, form->ListBox2, form->PaintBox1,
-                                          form->Button1};
-    EXPECT_EQ(QApplication::focusWidget(), WidgetOf(*order.front()));
-    WidgetOf(*order.front())->setFocus(Qt::TabFocusReason);
-    for (std::size_t i = 1; i < order.size(); ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        EXPECT_EQ(QApplication::focusWidget(), WidgetOf(*order[i])) << "after " << order[i - 1]->Name();
+    EXPECT_EQ(QApplication::focusWidget(), WidgetOf(*form->Button1)) << "Edit1, first, is disabled";
+    struct Step {
+        TControl* from;
+        Qt::Key key;
+        TControl* to;
+    };
+    const Step steps[] = {
+        {form->Edit2, Qt::Key_Tab, form->ListBox1},
+        {form->ListBox1, Qt::Key_Tab, form->Edit3},
+        {form->Button4, Qt::Key_Tab, form->ListBox2},
+        {form->ListBox2, Qt::Key_Tab, form->PaintBox1},
+        {form->PaintBox1, Qt::Key_Tab, form->Button1},
+        {form->Button1, Qt::Key_Backtab, form->PaintBox1},
+        {form->PaintBox1, Qt::Key_Backtab, form->ListBox2},
+        {form->Edit3, Qt::Key_Backtab, form->ListBox1},
+    };
+    for (const Step& step : steps) {
+        WidgetOf(*step.from)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), step.key,
+                        step.key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+        EXPECT_EQ(QApplication::focusWidget(), WidgetOf(*step.to))
+            << (step.key == Qt::Key_Tab ? "Tab" : "Shift+Tab") << " from " << step.from->Name();
     }
-    // And back: Shift+Tab from the first control reaches the plot.
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_EQ(QApplication::focusWidget(), WidgetOf(*form->PaintBox1));
 }
 
-TEST_F(WindowTest, TheNumberOfPointsCannotBeTypedIntoTheDegreeCan)
-{
-    OpenWindow();
-    Type(form->Edit1, "7");
-    Type(form->Edit2, "7");
-    EXPECT_EQ(form->Edit1->Text(), "");
-    EXPECT_EQ(form->Edit2->Text(), "7");
-    // Typed there, the degree changes nothing: "Approssima" still has no points.
-    Click(form->Button2);
-    EXPECT_TRUE(CanvasMatches(EmptyPlot()));
-}
-
-TEST_F(WindowTest, ThePlotKeepsItsPlaceAndSizeWhenTheWindowIsResized)
+TEST_F(QtLayout, ThePlotKeepsItsPlaceAndSizeWhenTheWindowIsResized)
 {
     OpenWindow();
     for (const QSize size : {QSize(900, 700), QSize(200, 150), QSize(586, 348)}) {
@@ -198,7 +186,7 @@ TEST_F(WindowTest, ThePlotKeepsItsPlaceAndSizeWhenTheWindowIsResized)
 }
 
 // Shrunk further, the window would hide the controls placed in it.
-TEST_F(WindowTest, TheWindowCannotBeMadeSmallerThanDesigned)
+TEST_F(QtLayout, TheWindowCannotBeMadeSmallerThanDesigned)
 {
     OpenWindow();
     QWidget* window = WidgetOf(*form);
@@ -215,7 +203,7 @@ TEST_F(WindowTest, TheWindowCannotBeMadeSmallerThanDesigned)
 
 // "Numero Punti" cannot be typed into and looks it, but what it shows can be
 // read: measured on the pixels of the field as drawn.
-TEST_F(WindowTest, TheDisabledPointCountIsReadable)
+TEST_F(QtLayout, TheDisabledPointCountIsReadable)
 {
     OpenWindow();
     for (int i = 0; i < 48; ++i)

@@ -1,5 +1,6 @@
-// The two lists of the points: the abscissae and the ordinates side by side,
-// row by row, whatever is scrolled or selected, and every value whole.
+// The two lists of the points on Qt: Qt's scroll bars and wheel events, its
+// selection and clipboard, and its tooltips showing every value whole (how
+// the lists keep in step is tested on the in-memory platform).
 #include <QClipboard>
 #include <QListWidget>
 #include <QScrollBar>
@@ -7,6 +8,7 @@
 #include <QToolTip>
 #include <QWheelEvent>
 
+#include "ListFillingPoints.h"
 #include "qt/QtAccess.h"
 #include "WindowFixture.h"
 
@@ -27,18 +29,21 @@ void Wheel(QListWidget* list, int notches)
 }
 }  // namespace
 
-class ListsTest : public WindowTest {
+class QtLists : public WindowTest {
 protected:
-    // Points in twenty columns: more lines than the lists show at once.
-    void EnterPoints(int count)
+    void EnterPoints(int count) { EnterListFillingPoints(count, [this](int x, int y) { ReleaseAt(x, y); }); }
+
+    // At zoom 3 the values have fifteen digits, far wider than the lists.
+    void EnterWideValues(int count)
     {
-        for (int i = 0; i < count; ++i)
-            ReleaseAt(10 + 15 * i, 20 + 13 * (i % 20));
-        ASSERT_EQ(form->ListBox1->Items()->Count(), count);
+        Type(form->Edit3, "3");
+        Click(form->Button1);  // applies the zoom
+        ASSERT_EQ(Plot.Zoom, 3);
+        EnterPoints(count);
     }
 };
 
-TEST_F(ListsTest, ScrollingEitherListScrollsBoth)
+TEST_F(QtLists, ScrollingEitherListScrollsBoth)
 {
     struct Case {
         const char* what;
@@ -59,6 +64,9 @@ TEST_F(ListsTest, ScrollingEitherListScrollsBoth)
         EnterPoints(20);
         QListWidget* acted = ListOf(c.first ? form->ListBox1 : form->ListBox2);
         QListWidget* other = ListOf(c.first ? form->ListBox2 : form->ListBox1);
+        for (QListWidget* list : {acted, other})
+            EXPECT_TRUE(list->viewport()->rect().contains(list->visualItemRect(list->item(19))))
+                << "the newest point out of view";
         c.scroll(acted);
         QApplication::processEvents();
         ASSERT_GT(acted->verticalScrollBar()->value(), 0) << "the list did not scroll";
@@ -79,55 +87,43 @@ int SelectedRow(const QListWidget* list)
 }
 }  // namespace
 
-// The lines of one index stay side by side, and only the list with the
-// focus has a current (focused) line: a screen reader hears one.
-TEST_F(ListsTest, SelectingALineSelectsTheSameLineInTheOther)
+// Qt's selection followed from list to list, and not its current line: a
+// list reached by Tab makes its first line current (the arrows start from
+// it) without selecting it, so neither list selects a line; a move or a
+// click selects in both, and only the focused list has a current line.
+TEST_F(QtLists, TheOtherListFollowsTheSelectionNotTheCurrentLine)
 {
     OpenWindow();
-    EnterPoints(20);
+    EnterPoints(4);
+    QWidget* window = WidgetOf(*form);
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     QListWidget* abscissae = ListOf(form->ListBox1);
     QListWidget* ordinates = ListOf(form->ListBox2);
+    WidgetOf(*form->Edit2)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), abscissae);
+    EXPECT_EQ(abscissae->currentRow(), 0);
+    EXPECT_EQ(SelectedRow(abscissae), -1);
+    EXPECT_EQ(SelectedRow(ordinates), -1);
 
-    // A click on a line of the ordinates.
-    const QRect third = ordinates->visualItemRect(ordinates->item(2));
-    QTest::mouseClick(ordinates->viewport(), Qt::LeftButton, Qt::NoModifier, third.center());
+    QTest::keyClick(abscissae, Qt::Key_Down);
+    EXPECT_EQ(SelectedRow(abscissae), 1);
+    EXPECT_EQ(SelectedRow(ordinates), 1);
+    EXPECT_EQ(ordinates->currentRow(), -1);
+
+    QTest::mouseClick(ordinates->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      ordinates->visualItemRect(ordinates->item(2)).center());
     EXPECT_EQ(ordinates->currentRow(), 2);
     EXPECT_EQ(SelectedRow(ordinates), 2);
     EXPECT_EQ(SelectedRow(abscissae), 2);
     EXPECT_EQ(abscissae->currentRow(), -1) << "the list without the focus has no focused line";
-
-    // The keyboard in the abscissae, down past the lines shown: it goes on
-    // from the selected line, the other follows and scrolls with it.
-    abscissae->setFocus(Qt::TabFocusReason);
-    EXPECT_EQ(abscissae->currentRow(), 2);
-    EXPECT_EQ(ordinates->currentRow(), -1);
-    for (int i = 0; i < 12; ++i)
-        QTest::keyClick(abscissae, Qt::Key_Down);
-    EXPECT_EQ(abscissae->currentRow(), 14);
-    EXPECT_EQ(SelectedRow(ordinates), 14);
-    EXPECT_EQ(ordinates->currentRow(), -1);
-    EXPECT_GT(abscissae->verticalScrollBar()->value(), 0);
-    EXPECT_EQ(ordinates->verticalScrollBar()->value(), abscissae->verticalScrollBar()->value());
-
-    // "Cancella" empties both; new points start them again together.
-    Click(form->Button3);
-    EXPECT_EQ(abscissae->count(), 0);
-    EXPECT_EQ(ordinates->count(), 0);
-    ReleaseAt(50, 50);
-    ReleaseAt(60, 60);
-    QTest::mouseClick(abscissae->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      abscissae->visualItemRect(abscissae->item(1)).center());
-    EXPECT_EQ(SelectedRow(ordinates), 1);
 }
 
-// At zoom 3 the values have fifteen digits, far wider than the lists.
-TEST_F(ListsTest, LongValuesAreWholeInTheirTooltipAndNoScrollBarHidesLines)
+TEST_F(QtLists, LongValuesAreWholeInTheirTooltipAndNoScrollBarHidesLines)
 {
     OpenWindow();
-    Type(form->Edit3, "3");
-    Click(form->Button1);  // applies the zoom
-    ASSERT_EQ(Plot.Zoom, 3);
-    EnterPoints(9);
+    EnterWideValues(9);
     for (TListBox* list : {form->ListBox1, form->ListBox2}) {
         SCOPED_TRACE(list->Name());
         QListWidget* widget = ListOf(list);
@@ -145,31 +141,15 @@ TEST_F(ListsTest, LongValuesAreWholeInTheirTooltipAndNoScrollBarHidesLines)
         // Seven whole lines of 13 pixels, as designed.
         EXPECT_GE(widget->viewport()->height(), 7 * list->ItemHeight());
     }
-    EXPECT_EQ(form->ListBox1->Items()->Strings(0), "-58.1666666666667");
 }
 
-// Each new point is brought into view in both lists, however many there are.
-TEST_F(ListsTest, ANewPointIsScrolledIntoViewInBothLists)
+// Ctrl+C, as Qt's key sequence for copying, puts the selected line on Qt's
+// clipboard; selecting a line too long for the list shows it whole, not only
+// under the mouse.
+TEST_F(QtLists, TheSelectedLineIsCopiedAndShownWhole)
 {
     OpenWindow();
-    for (int count = 1; count <= 20; ++count) {
-        ReleaseAt(10 + 15 * count, 100);
-        for (TListBox* list : {form->ListBox1, form->ListBox2}) {
-            QListWidget* widget = ListOf(list);
-            const QRect newest = widget->visualItemRect(widget->item(count - 1));
-            EXPECT_TRUE(widget->viewport()->rect().contains(newest)) << list->Name() << " at point " << count;
-        }
-    }
-}
-
-// Ctrl+C copies the selected line of the focused list, whole; selecting a
-// line too long for the list shows it whole, not only under the mouse.
-TEST_F(ListsTest, TheSelectedLineIsCopiedAndShownWhole)
-{
-    OpenWindow();
-    Type(form->Edit3, "3");
-    Click(form->Button1);
-    EnterPoints(4);
+    EnterWideValues(4);
     QWidget* window = WidgetOf(*form);
     QApplication::setActiveWindow(window);
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));

@@ -1,5 +1,7 @@
-// Fields take texts of any length, typed, pasted or set, and StrToInt sees
-// them whole; the error box shows a shortened text when the message is huge.
+// Long texts through Qt's own controls: a line edit that keeps a text of any
+// length, a message box given a huge message shortened, and the shortening
+// itself checked against Qt's reading of UTF-8 (what the window does with
+// long texts is tested on the in-memory platform).
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
@@ -12,38 +14,27 @@
 #include "qt/QtAccess.h"
 #include "WindowFixture.h"
 
-// Beyond Qt's default limit of 32767 characters the cut text would be
-// another number: without the last digit the zoom would be 1.
-TEST_F(WindowTest, AFieldTakesATextOfAnyLengthWhole)
+class QtLongTexts : public WindowTest {};
+
+// Beyond Qt's default limit of 32767 characters a line edit would cut the
+// text short, set or pasted.
+TEST_F(QtLongTexts, TheLineEditTakesATextBeyondQtsDefaultLimitWhole)
 {
-    const std::string text = std::string(32766, ' ') + "12";
-    const std::string longer = std::string(200000, ' ') + "37";
-    struct Case {
-        const char* how;
-        std::string text;
-        std::int32_t zoom;
-    } cases[] = {{"set", text, 12}, {"pasted", text, 12}, {"set, far beyond", longer, 37}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.how);
-        OpenWindow();
-        auto* field = static_cast<QLineEdit*>(WidgetOf(*form->Edit3));
-        if (std::string(c.how) == "pasted") {
-            QApplication::clipboard()->setText(QString::fromStdString(c.text));
-            field->setFocus();
-            field->selectAll();
-            QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
-        } else {
-            form->Edit3->SetText(c.text);
-        }
-        EXPECT_EQ(form->Edit3->Text().size(), c.text.size());
-        Click(form->Button1);
-        EXPECT_TRUE(errors.empty());
-        EXPECT_EQ(Plot.Zoom, c.zoom);
-        form.reset();
-    }
+    const std::string text = std::string(200000, ' ') + "37";
+    OpenWindow();
+    auto* field = static_cast<QLineEdit*>(WidgetOf(*form->Edit3));
+    form->Edit3->SetText(text);
+    EXPECT_EQ(field->text().size(), static_cast<qsizetype>(text.size())) << "set";
+    form->Edit3->SetText("");
+    QApplication::clipboard()->setText(QString::fromStdString(text));
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(field->text().size(), static_cast<qsizetype>(text.size())) << "pasted";
+    EXPECT_EQ(form->Edit3->Text(), text);
 }
 
-TEST_F(WindowTest, TheErrorBoxShowsAHugeMessageShortened)
+// The message box is handed the shortened text, not the whole message.
+TEST_F(QtLongTexts, TheErrorBoxIsGivenAHugeMessageShortened)
 {
     OpenWindow();
     Application->SetErrorReport(nullptr);
@@ -55,15 +46,8 @@ TEST_F(WindowTest, TheErrorBoxShowsAHugeMessageShortened)
         Click(form->Button1);
         ASSERT_TRUE(watch.Appeared()) << "no error box";
     }
-    const std::string shown = seen.text.toStdString();
+    EXPECT_EQ(seen.text.toStdString(), ErrorBoxShownText("'" + text + "' is not a valid integer value."));
     EXPECT_LE(seen.text.size(), static_cast<qsizetype>(ErrorBoxMaxCharacters));
-    EXPECT_TRUE(shown.starts_with("'777")) << shown;
-    EXPECT_TRUE(shown.ends_with("77x' is not a valid integer value.")) << shown;
-    EXPECT_NE(shown.find("…"), std::string::npos) << shown;
-    // The window goes on.
-    form->Edit3->SetText("5");
-    Click(form->Button1);
-    EXPECT_EQ(Plot.Zoom, 5);
 }
 
 namespace {

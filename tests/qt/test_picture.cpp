@@ -1,11 +1,15 @@
-// The plot's picture: drawn on a canvas that keeps it, shown as it is.
+// The plot's picture on Qt's screen: the paint box shows the canvas's pixels
+// one to one, and the window system's repaints bring back what the canvas
+// keeps (what the canvas keeps, and when it is painted afresh, is tested on
+// the in-memory platform).
 #include <QApplication>
 #include <QTest>
 #include <QWidget>
 
-#include "Plotting.h"
 #include "qt/QtAccess.h"
 #include "WindowFixture.h"
+
+class QtPicture : public WindowTest {};
 
 namespace {
 // Counts the paint box's OnPaint calls, on top of the handler it has.
@@ -19,9 +23,9 @@ void CountPaints(TForm1& form, int& paints)
 }
 }  // namespace
 
-// Only the first showing and "Cancella" paint the empty plot; covering,
-// hiding, minimising and restoring the window bring the curves back.
-TEST_F(WindowTest, CurvesSurviveEverythingButCancella)
+// Covering, hiding, minimising and restoring the window bring the curves
+// back on the screen without running OnPaint.
+TEST_F(QtPicture, TheWindowSystemsRepaintsShowTheCurvesKept)
 {
     OpenWindow(false);
     int paints = 0;
@@ -30,11 +34,11 @@ TEST_F(WindowTest, CurvesSurviveEverythingButCancella)
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     EXPECT_EQ(paints, 1);
+    EXPECT_TRUE(ScreenMatches(EmptyPlot())) << "as it opens";
 
     Click(form->Button1);
-    MemorySurface drawn = EmptyPlot();
-    DrawLiteralSweep(drawn, Plot, Curve::Preset);
-    ASSERT_TRUE(CanvasMatches(drawn));
+    const MemorySurface drawn = CanvasCopy();
+    ASSERT_FALSE(ScreenMatches(EmptyPlot())) << "no curve shown";
 
     struct Step {
         const char* what;
@@ -65,43 +69,29 @@ TEST_F(WindowTest, CurvesSurviveEverythingButCancella)
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
         QApplication::processEvents();
         EXPECT_EQ(paints, 1);
-        EXPECT_TRUE(CanvasMatches(drawn));
         EXPECT_TRUE(ScreenMatches(drawn));
     }
 
+    // "Cancella"'s fresh paint reaches the screen.
     Click(form->Button3);
     EXPECT_EQ(paints, 2);
-    EXPECT_TRUE(CanvasMatches(EmptyPlot()));
     EXPECT_TRUE(ScreenMatches(EmptyPlot()));
 }
 
-// The canvas's operations set the in-memory surface's pixels, and the paint
-// box shows them one to one, colours unswapped.
-TEST_F(WindowTest, ThePaintBoxShowsExactlyThePixelsOfTheInMemorySurface)
+// Every pixel the canvas's operations set is shown, colours unswapped, to
+// the edges.
+TEST_F(QtPicture, ThePaintBoxShowsExactlyTheCanvasesPixels)
 {
     OpenWindow();
     TCanvas& canvas = *form->PaintBox1->Canvas();
-    MemorySurface expected = EmptyPlot();
-    const auto draw = [](PlotSurface& surface) {
-        surface.SetBrushColor(0x00336699);
-        surface.Rectangle(10, 10, 60, 40);
-        surface.Rectangle(80, 90, 70, 50);   // corners given the other way round
-        surface.Rectangle(350, 330, 400, 400);  // partly off the surface
-        surface.MoveTo(5, 200);
-        surface.LineTo(120, 260);
-        surface.LineTo(130, 150);
-        surface.LineTo(-20, 340);
-        surface.LineTo(368, 344);
-        for (int i = 0; i < 40; ++i)
-            surface.SetPixel(200 + i, 20 + (i * 7) % 30, static_cast<TColor>(0x00010203 * (i + 1)));
-        surface.SetPixel(-1, 5, 0x000000FF);
-        surface.SetPixel(369, 5, 0x000000FF);
-        surface.SetPixel(5, 345, 0x000000FF);
-    };
-    draw(canvas);
-    draw(expected);
-    EXPECT_TRUE(CanvasMatches(expected));
-    EXPECT_TRUE(ScreenMatches(expected));
-    EXPECT_EQ(canvas.Pixel(-1, 5), TCanvas::InvalidColor);
-    EXPECT_EQ(canvas.Pixel(369, 0), TCanvas::InvalidColor);
+    canvas.SetBrushColor(0x00336699);
+    canvas.Rectangle(350, 330, 400, 400);
+    canvas.MoveTo(-20, 340);
+    canvas.LineTo(368, 0);
+    for (int i = 0; i < 40; ++i)
+        canvas.SetPixel(200 + i, 20 + (i * 7) % 30, static_cast<TColor>(0x00010203 * (i + 1)));
+    canvas.SetPixel(0, 0, 0x000000FF);
+    canvas.SetPixel(368, 344, 0x00FF0000);
+    EXPECT_TRUE(ScreenMatches(CanvasCopy()));
+    EXPECT_NE(CanvasCopy().Pixel(0, 0), EmptyPlot().Pixel(0, 0)) << "the case draws nothing";
 }

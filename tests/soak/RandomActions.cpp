@@ -72,16 +72,6 @@ std::string RandomUse::StateText() const
            (Plot.PresetMode ? "preset" : "points") + " mode";
 }
 
-MemorySurface RandomUse::CanvasCopy() const
-{
-    const TCanvas& canvas = *form->PaintBox1->Canvas();
-    MemorySurface copy(canvas.Width(), canvas.Height());
-    for (int y = 0; y < canvas.Height(); ++y)
-        for (int x = 0; x < canvas.Width(); ++x)
-            copy.SetPixel(x, y, canvas.Pixel(x, y));
-    return copy;
-}
-
 void RandomUse::ExpectRelease(QPoint at, Expectation& expected)
 {
     if (at.x() >= 0 && at.x() < form->PaintBox1->Width())

@@ -56,7 +56,6 @@ protected:
     }
     QWidget* Box() const;
     std::string StateText() const;
-    MemorySurface CanvasCopy() const;
 
     SoakRandom random;
     ExpectedWindow window;

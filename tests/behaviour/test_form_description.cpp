@@ -1,13 +1,12 @@
 // The window is built from its form description: one that does not fit
 // TForm1 stops the window's creation, with the line it went wrong on.
-#include <QApplication>
-#include <QTest>
 #include <algorithm>
 #include <string>
 
 #include "FormLoader.h"
-#include "qt/QtAccess.h"
 #include "WindowFixture.h"
+
+class FormDescription : public WindowFixture {};
 
 namespace {
 std::string Replaced(std::string text, const std::string& from, const std::string& to)
@@ -39,7 +38,7 @@ int LineOf(const std::string& text, const std::string& marker)
 const std::string Description(TForm1::Class().description);
 }  // namespace
 
-TEST_F(WindowTest, ADescriptionThatDoesNotFitStopsCreationNamingTheLine)
+TEST_F(FormDescription, ADescriptionThatDoesNotFitStopsCreationNamingTheLine)
 {
     struct Case {
         std::string what;
@@ -84,7 +83,7 @@ TEST_F(WindowTest, ADescriptionThatDoesNotFitStopsCreationNamingTheLine)
          "TabOrder 3 is already that of 'Button3'"},
         {"control inside a button", nested, "Label9", "a TButton cannot hold other controls"},
     };
-    const int windowsBefore = static_cast<int>(QApplication::topLevelWidgets().size());
+    ASSERT_EQ(WindowCount(), 0);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const int line = LineOf(c.text, c.lineOf);
@@ -98,24 +97,25 @@ TEST_F(WindowTest, ADescriptionThatDoesNotFitStopsCreationNamingTheLine)
         }
         EXPECT_EQ(Form1, nullptr);
         EXPECT_EQ(form, nullptr);
-        EXPECT_EQ(static_cast<int>(QApplication::topLevelWidgets().size()), windowsBefore) << "a window is left";
+        EXPECT_EQ(WindowCount(), 0) << "a window is left";
         EXPECT_TRUE(errors.empty());
     }
 }
 
 // The tab order is the description's, not the order the controls are made in.
-TEST_F(WindowTest, TheTabOrderComesFromTheDescription)
+TEST_F(FormDescription, TheTabOrderComesFromTheDescription)
 {
     form = BuildForm(Form1, Replaced(Description, "TabOrder = 1\n", "TabOrder = 12\n"));
-    QWidget* window = WidgetOf(*form);
-    window->show();
-    QApplication::setActiveWindow(window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    WidgetOf(*form->ListBox2)->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), WidgetOf(*form->Button1));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), WidgetOf(*form->PaintBox1)) << "the plot comes after the designed order";
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), WidgetOf(*form->Button2));
+    form->Show();
+    Focus(form->ListBox2);
+    Key(NullKey::Tab);
+    EXPECT_EQ(Focused(), form->Button1);
+    Key(NullKey::Tab);
+    EXPECT_EQ(Focused(), form->PaintBox1) << "the plot comes after the designed order";
+    Key(NullKey::Tab);
+    EXPECT_EQ(Focused(), form->Button2);
+    // And the window built from it works.
+    ReleaseAt(100, 100);
+    EXPECT_EQ(form->Edit1->Text(), "1");
+    EXPECT_EQ(WindowCount(), 1);
 }
