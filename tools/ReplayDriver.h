@@ -26,8 +26,8 @@ void PerformAction(TForm1& form, const ReplayAction& action);
 // Each driver's own part of that: a press on the plot, then the release at
 // (x, y), wherever that is; a click on a button; the events that the action
 // left waiting, handled.
-void ReleaseOnPlot(const TForm1& form, int x, int y);
-void ClickButton(const TButton& button);
+void ReleaseOnPlot(TForm1& form, int x, int y);
+void ClickButton(TButton& button);
 void HandlePendingEvents();
 
 // "NAME<TAB>TEXT" for the text of every field and the caption of every
