@@ -1,7 +1,8 @@
 #pragma once
 // A script's actions done to the real window, as the user would do them, and
 // what the window shows afterwards. Each window system has its own driver
-// (ReplayDriverQt.cpp for Qt, ReplayDriverWin32.cpp for Windows).
+// (ReplayDriverQt.cpp for Qt, ReplayDriverWin32.cpp for Windows), and so has
+// the in-memory platform (ReplayDriverNull.cpp).
 #include <functional>
 #include <ostream>
 #include <string>
