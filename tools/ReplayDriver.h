@@ -1,7 +1,8 @@
 #pragma once
 // A script's actions done to the real window, as the user would do them, and
 // what the window shows afterwards. Each window system has its own driver
-// (ReplayDriverQt.cpp for Qt, ReplayDriverWin32.cpp for Windows).
+// (ReplayDriverQt.cpp for Qt, ReplayDriverWin32.cpp for Windows), and so has
+// the in-memory platform (ReplayDriverNull.cpp).
 #include <functional>
 #include <ostream>
 #include <string>
@@ -26,8 +27,8 @@ void PerformAction(TForm1& form, const ReplayAction& action);
 // Each driver's own part of that: a press on the plot, then the release at
 // (x, y), wherever that is; a click on a button; the events that the action
 // left waiting, handled.
-void ReleaseOnPlot(const TForm1& form, int x, int y);
-void ClickButton(const TButton& button);
+void ReleaseOnPlot(TForm1& form, int x, int y);
+void ClickButton(TButton& button);
 void HandlePendingEvents();
 
 // "NAME<TAB>TEXT" for the text of every field and the caption of every

@@ -24,7 +24,7 @@ void SendMouse(QWidget* widget, QEvent::Type type, QPointF at, Qt::MouseButtons 
 
 // As when the user presses on the plot (or, for a release off the plot, at
 // its nearest pixel) and lets go, wherever the pointer has gone meanwhile.
-void ReleaseOnPlot(const TForm1& form, int x, int y)
+void ReleaseOnPlot(TForm1& form, int x, int y)
 {
     QWidget* box = WidgetOf(*form.PaintBox1);
     const QPointF press(std::clamp(x, 0, std::max(box->width() - 1, 0)),
@@ -33,7 +33,7 @@ void ReleaseOnPlot(const TForm1& form, int x, int y)
     SendMouse(box, QEvent::MouseButtonRelease, QPointF(x, y), Qt::NoButton);
 }
 
-void ClickButton(const TButton& button)
+void ClickButton(TButton& button)
 {
     QWidget* widget = WidgetOf(button);
     const QPointF centre = QRectF(widget->rect()).center();

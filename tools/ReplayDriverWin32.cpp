@@ -2,16 +2,13 @@
 // shown, its controls sent the mouse messages a user's actions send them.
 #include "ReplayDriver.h"
 
-#include <fcntl.h>
-#include <io.h>
 #include <windows.h>
 
 #include <algorithm>
-#include <cstdio>
 
 #include "Application.h"
 #include "ControlEvents.h"
-#include "PngFile.h"
+#include "UntranslatedOutput.h"
 #include "win32/Win32Access.h"
 
 void HandlePendingEvents()
@@ -38,7 +35,7 @@ bool FitsMessage(int v)
 
 // As when the user presses on the plot (or, for a release off the plot, at
 // its nearest pixel) and lets go, wherever the pointer has gone meanwhile.
-void ReleaseOnPlot(const TForm1& form, int x, int y)
+void ReleaseOnPlot(TForm1& form, int x, int y)
 {
     TPaintBox& box = *form.PaintBox1;
     HWND hwnd = HwndOf(box);
@@ -54,7 +51,7 @@ void ReleaseOnPlot(const TForm1& form, int x, int y)
     RunOnMouseUp(box, mbLeft, TShiftState{}, x, y);
 }
 
-void ClickButton(const TButton& button)
+void ClickButton(TButton& button)
 {
     HWND hwnd = HwndOf(button);
     RECT area;
@@ -67,8 +64,7 @@ void ClickButton(const TButton& button)
 void PrepareWindowSystem()
 {
     // The lines as they are, "\n" and not "\r\n", as on every system.
-    _setmode(_fileno(stdout), _O_BINARY);
-    _setmode(_fileno(stderr), _O_BINARY);
+    WriteOutputUntranslated();
 }
 
 void RunOnWindow(TForm1& form, const std::function<void()>& script)
@@ -78,17 +74,4 @@ void RunOnWindow(TForm1& form, const std::function<void()>& script)
     HandlePendingEvents();
     script();
     Application->Shutdown();
-}
-
-bool SavePicture(const TForm1& form, const std::string& path, std::string& reason)
-{
-    const TCanvas& canvas = *form.PaintBox1->Canvas();
-    std::vector<std::uint32_t> pixels;
-    pixels.reserve(static_cast<std::size_t>(canvas.Width()) * canvas.Height());
-    for (int y = 0; y < canvas.Height(); ++y)
-        for (int x = 0; x < canvas.Width(); ++x) {
-            const TColor c = canvas.Pixel(x, y);  // 0x00BBGGRR
-            pixels.push_back(((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF));
-        }
-    return WritePng(path, canvas.Width(), canvas.Height(), pixels, reason);
 }

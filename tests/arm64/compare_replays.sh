@@ -58,7 +58,7 @@ for script in "$work"/scripts/*.replay; do
     failed=$((failed + 1))
   elif ! cmp -s "$work/$name.x86_64.out" "$work/$name.$other.out"; then
     echo "FAIL $name: the controls differ"
-    diff "$work/$name.x86_64.out" "$work/$name.$other.out" | head -n 10
+    diff "$work/$name.x86_64.out" "$work/$name.$other.out" | head -n 10 || true
     failed=$((failed + 1))
   elif ! report=$(python3 "$top/tests/arm64/png_diff.py" $(grep -q '^ *click Button2' "$script" && echo --random-colours) \
                    "$work/$name.x86_64.png" "$work/$name.$other.png"); then

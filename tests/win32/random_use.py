@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Seeded random use of the Windows window, held against the Linux window.
+"""Seeded random use of the Windows window, held against the Linux window
+(or of any two replay tools: --names tells which).
 
 Draws a script of the replay tool's language from the seed: releases over
 the plot (often on a column already used, so that repeated abscissae come
@@ -12,6 +13,9 @@ draws at random may differ, not their pixels).
 
 Usage: random_use.py --linux DRIVER --windows DRIVER.exe --runner "CMD ..."
                      --work DIR [--seed N] [--actions N] [--pieces N]
+                     [--names FIRST,SECOND]
+--runner runs the second driver ("env" for one that runs by itself); --names
+gives the two drivers' names in the messages (default: Linux,Windows).
 SOAK_SEED and SOAK_ACTIONS, when set, give the seed and the number of actions.
 """
 import argparse
@@ -78,7 +82,9 @@ def main():
     parser.add_argument('--seed', type=int, default=int(os.environ.get('SOAK_SEED', '18')))
     parser.add_argument('--actions', type=int, default=int(os.environ.get('SOAK_ACTIONS', '400')))
     parser.add_argument('--pieces', type=int, default=4)
+    parser.add_argument('--names', default='Linux,Windows', help='the two drivers\' names in the messages')
     args = parser.parse_args()
+    first, second = args.names.split(',', 1)
     os.makedirs(args.work, exist_ok=True)
     rng = random.Random(args.seed)
     lines = script(rng, args.actions)
@@ -96,15 +102,15 @@ def main():
                       os.path.join(args.work, f'piece{piece}.windows.png'), env)
         where = f'seed {args.seed}, the first {length} actions ({path})'
         if linux[0] != windows[0]:
-            print(f'FAIL {where}: exit status {linux[0]} on Linux, {windows[0]} on Windows\n'
+            print(f'FAIL {where}: exit status {linux[0]} on {first}, {windows[0]} on {second}\n'
                   f'{linux[2].decode(errors="replace")}{windows[2].decode(errors="replace")}')
             return 1
         if linux[1] != windows[1]:
             a, b = linux[1].decode(errors='replace').split('\n'), windows[1].decode(errors='replace').split('\n')
-            first = next(i for i in range(max(len(a), len(b))) if i >= len(a) or i >= len(b) or a[i] != b[i])
-            print(f'FAIL {where}: line {first + 1} of what they print differs: '
-                  f'{a[first] if first < len(a) else "(none)"!r} on Linux, '
-                  f'{b[first] if first < len(b) else "(none)"!r} on Windows')
+            line = next(i for i in range(max(len(a), len(b))) if i >= len(a) or i >= len(b) or a[i] != b[i])
+            print(f'FAIL {where}: line {line + 1} of what they print differs: '
+                  f'{a[line] if line < len(a) else "(none)"!r} on {first}, '
+                  f'{b[line] if line < len(b) else "(none)"!r} on {second}')
             return 1
         compared = subprocess.run([sys.executable, png_diff, '--random-colours',
                                    os.path.join(args.work, f'piece{piece}.linux.png'),
