@@ -1,25 +1,12 @@
 #include "WindowFixture.h"
 
-#include <sstream>
-
 #include "Application.h"
 #include "FormLoader.h"
-#include "Plotting.h"
-#include "SweepOracle.h"
 
 void WindowFixture::SetUp()
 {
     ForgetRecords();
-    Application->SetErrorReport([this](const std::string& text) { errors.push_back(text); });
-    Application->SetAnnouncementReport([this](const std::string& text) { announcements.push_back(text); });
-}
-
-void WindowFixture::TearDown()
-{
-    form.reset();
-    Form1 = nullptr;
-    Application->SetErrorReport(nullptr);
-    Application->SetAnnouncementReport(nullptr);
+    WindowTestBase::SetUp();
 }
 
 void WindowFixture::OpenWindow(bool show)
@@ -105,49 +92,8 @@ std::vector<std::string> WindowFixture::Lines(const TListBox* list)
     return lines;
 }
 
-MemorySurface WindowFixture::EmptyPlot()
-{
-    PlotState state;
-    InitPlotState(state, 369, 345);
-    MemorySurface surface(369, 345, clWhite);
-    PaintPlotSurface(surface, state);
-    return surface;
-}
-
-void WindowFixture::DrawLiteralSweep(MemorySurface& surface, const PlotState& state, Curve curve)
-{
-    const OracleResult result = LiteralSweep(surface, state, curve, OracleFaults::DropSample);
-    EXPECT_TRUE(result.completed) << "the literal sweep ends with " << result.error;
-}
-
-namespace {
-template <class PixelAt>
-::testing::AssertionResult Compare(const MemorySurface& reference, int width, int height, PixelAt pixelAt)
-{
-    if (width != reference.Width() || height != reference.Height())
-        return ::testing::AssertionFailure() << "size " << width << " x " << height << ", the reference is "
-                                             << reference.Width() << " x " << reference.Height();
-    int count = 0;
-    std::ostringstream first;
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            if (pixelAt(x, y) != reference.Pixel(x, y) && count++ == 0)
-                first << " first at " << x << ", " << y << ": " << std::hex << pixelAt(x, y) << " instead of "
-                      << reference.Pixel(x, y);
-    if (count == 0)
-        return ::testing::AssertionSuccess() << "all " << width * height << " pixels are the reference's";
-    return ::testing::AssertionFailure() << count << " pixels differ from the reference," << first.str();
-}
-}  // namespace
-
-::testing::AssertionResult WindowFixture::CanvasMatches(const MemorySurface& reference) const
-{
-    const TCanvas& canvas = *form->PaintBox1->Canvas();
-    return Compare(reference, canvas.Width(), canvas.Height(), [&](int x, int y) { return canvas.Pixel(x, y); });
-}
-
 ::testing::AssertionResult WindowFixture::ScreenMatches(const MemorySurface& reference) const
 {
     const TPaintBox& box = *form->PaintBox1;
-    return Compare(reference, box.Width(), box.Height(), [&](int x, int y) { return ShownPixel(box, x, y); });
+    return PixelsMatch(reference, box.Width(), box.Height(), [&](int x, int y) { return ShownPixel(box, x, y); });
 }

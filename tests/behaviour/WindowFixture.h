@@ -33,6 +33,7 @@
 //                             or Return) enters a point there; `crosshair`
 //                             is where it is (the plot's centre at first)
 //   Lines(list)               a list's lines
+// and from WindowTestBase (tests/support):
 //   EmptyPlot()               the empty plot at the design size, drawn by the
 //                             in-memory surface
 //   DrawLiteralSweep(surface, state, curve)
@@ -54,10 +55,7 @@
 #include <string>
 #include <vector>
 
-#include "Curves.h"
-#include "MemorySurface.h"
-#include "PlotState.h"
-#include "Unit1.h"
+#include "WindowTestBase.h"
 #include "null/NullAccess.h"
 
 // A pixel of the plot.
@@ -65,10 +63,9 @@ struct Pixel {
     int x, y;
 };
 
-class WindowFixture : public ::testing::Test {
+class WindowFixture : public WindowTestBase {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     void OpenWindow(bool show = true);
 
@@ -88,14 +85,7 @@ protected:
 
     static std::vector<std::string> Lines(const TListBox* list);
 
-    static MemorySurface EmptyPlot();
-    static void DrawLiteralSweep(MemorySurface& surface, const PlotState& state, Curve curve);
-    ::testing::AssertionResult CanvasMatches(const MemorySurface& reference) const;
     ::testing::AssertionResult ScreenMatches(const MemorySurface& reference) const;
-
-    std::unique_ptr<TForm1> form;
-    std::vector<std::string> errors;
-    std::vector<std::string> announcements;
 };
 
 // Shift state of the given keys (ssShift, ssCtrl, ssAlt).

@@ -1,7 +1,7 @@
 #pragma once
-// A fresh main window for each test, shown on the offscreen platform, with
-// the error box replaced by a list of the texts it would have shown, and
-// the user's actions as Qt Test events.
+// A fresh main window for each test, shown on the offscreen platform, the
+// user's actions as Qt Test events (the records and pictures of every
+// platform's fixture: WindowTestBase).
 #include <gtest/gtest.h>
 
 #include <QPoint>
@@ -9,16 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "Curves.h"
-#include "MemorySurface.h"
-#include "PlotState.h"
-#include "Unit1.h"
+#include "WindowTestBase.h"
 
-class WindowTest : public ::testing::Test {
+class WindowTest : public WindowTestBase {
 protected:
-    void SetUp() override;
-    void TearDown() override;
-
     // Builds the window and shows it; with show false, only builds it.
     void OpenWindow(bool show = true);
 
@@ -33,21 +27,9 @@ protected:
     // Shift+Tab gives the plot the focus (as the last control).
     void FocusPlot();
 
-    // The empty plot at the design size, as the in-memory surface draws it.
-    static MemorySurface EmptyPlot();
-    // The curve drawn onto the surface by the literal sweep, which evaluates
-    // every sample one by one: the picture the window's sweep must leave.
-    static void DrawLiteralSweep(MemorySurface& surface, const PlotState& state, Curve curve);
-    // Whether the canvas holds exactly the reference's pixels; if not, how
-    // many differ and where the first is.
-    ::testing::AssertionResult CanvasMatches(const MemorySurface& reference) const;
-    // The same for the pixels the paint box shows on the screen.
+    // Whether the paint box shows exactly the reference's pixels on the
+    // screen (CanvasMatches, of WindowTestBase, for the canvas).
     ::testing::AssertionResult ScreenMatches(const MemorySurface& reference) const;
     // What the canvas holds, as a surface to compare with.
     MemorySurface CanvasCopy() const;
-
-    std::unique_ptr<TForm1> form;
-    std::vector<std::string> errors;
-    // What was announced to screen readers.
-    std::vector<std::string> announcements;
 };
