@@ -21,7 +21,14 @@ if [ "${INSIDE_SESSION:-}" != 1 ]; then
   done
   [ -x "$launcher" ] || { echo "SKIP: at-spi2-core is not installed"; exit 77; }
   /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "SKIP: python3-pyatspi is not installed"; exit 77; }
-  exec env INSIDE_SESSION=1 timeout 270 dbus-run-session -- "$0" "$@"
+  # A runtime folder of its own from the start: the accessibility bus's
+  # socket is made there (without one, in ~/.cache/at-spi/bus, where another
+  # run's session would take it over).
+  runtime=$(mktemp -d)
+  status=0
+  env INSIDE_SESSION=1 XDG_RUNTIME_DIR="$runtime" timeout 270 dbus-run-session -- "$0" "$@" || status=$?
+  rm -rf "$runtime"
+  exit "$status"
 fi
 . "$here/../support/answering.sh"
 
@@ -53,7 +60,7 @@ read -r -t "$ANSWER_WAIT" display <"$scratch/display" || true
 [ -n "$display" ] || { cat "$scratch/xvfb.log" >&2; echo "FAILED: Xvfb told no display within $ANSWER_WAIT s" >&2; exit 1; }
 wait_until_answers "the X display :$display (Xvfb)" x_display_answers ":$display" ||
   { cat "$scratch/xvfb.log" >&2; exit 1; }
-export DISPLAY=:$display XDG_RUNTIME_DIR=$scratch
+export DISPLAY=:$display
 QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "${program[@]}" >"$scratch/program.log" 2>&1 &
 pids+=($!)
 window=$(/usr/bin/python3 "$here/window_search.py" --timeout 60 '^Form1$') || true
