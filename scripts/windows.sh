@@ -67,7 +67,11 @@ make_template() {
   ) 9>"$template.lock"
 }
 
-# WINEPREFIX, a copy of the template unless it is a prefix already.
+# WINEPREFIX, a copy of the template unless it is a prefix already. The
+# system's DLLs and code pages (system32, syswow64, winsxs: 1.2 GB of the
+# 1.3) as hard links to the template's, which no program writes; the rest
+# (the registry, the users' folders, the ini files, written in place) copied.
+shared_folders=(drive_c/windows/system32 drive_c/windows/syswow64 drive_c/windows/winsxs)
 make_prefix() {
   [ -f "$WINEPREFIX/system.reg" ] && return 0
   make_template
@@ -76,7 +80,11 @@ make_prefix() {
     flock 9
     if [ ! -f "$WINEPREFIX/system.reg" ]; then
       rm -rf "$WINEPREFIX.new"
-      cp -a "$template" "$WINEPREFIX.new"
+      mkdir "$WINEPREFIX.new"
+      tar -C "$template" "${shared_folders[@]/#/--exclude=./}" -cf - . | tar -C "$WINEPREFIX.new" -xf -
+      for folder in "${shared_folders[@]}"; do
+        cp -al "$template/$folder" "$WINEPREFIX.new/$folder"
+      done
       rm -rf "$WINEPREFIX"
       mv "$WINEPREFIX.new" "$WINEPREFIX"
     fi
