@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs a test in a Wine prefix of its own, a copy of the run's one prefix
 # (scripts/windows.sh template), and removes the copy when the test ends,
-# however it ends: a prefix is 1.3 GB. With --display, on an X display of
+# however it ends, so that no test leaves a prefix behind. With --display, on an X display of
 # its own too (Wine's desktop keeps the display of the first program started
 # in its prefix), waited for until it answers. The test's status is this
 # script's.
