@@ -4,8 +4,8 @@
 #
 #   scripts/arm64.sh            installs what is missing, makes the arm64
 #                               sysroot, builds into build/arm64, runs its
-#                               tests under qemu and compares the replay
-#                               scripts' texts and pictures with the x86-64
+#                               tests under qemu, among them the replay
+#                               scripts' texts and pictures against the x86-64
 #                               build's (build/release, built if missing)
 #   scripts/arm64.sh build      only the sysroot and the build
 #   scripts/arm64.sh run PROGRAM ARGS...
@@ -35,46 +35,23 @@ case "${1:-test}" in
 esac
 
 cd "$top"
-if [ "$mode" = test ]; then scripts/deps.sh test; else scripts/deps.sh arm64; fi
+if [ "$mode" = test ]; then scripts/deps.sh arm64 suite; else scripts/deps.sh arm64; fi
 scripts/arm64-sysroot.sh
 jobs=$(nproc)
-cmake --preset arm64 --fresh
-cmake --build --preset arm64 -j "$jobs"
-[ "$mode" = build ] && exit 0
+if [ "$mode" = build ]; then
+  cmake --preset arm64 --fresh
+  cmake --build --preset arm64 -j "$jobs"
+  exit 0
+fi
 
-# Under emulation these take minutes each, near their time limits on two
-# cores; the x86-64 runs have them (and the soft preset the same arithmetic
-# as here): the tests labelled long, the random comparisons of the software
-# Extended with MPFR (label arith: the digests below compare its outcomes
-# with the x86-64 build's instead), random use of the window for thousands
-# of actions, the equivalences over random scenarios, landmark and large
-# zooms and the hardest tables, and the enclosure checks over their many
-# tables, which evaluate millions of samples.
-slow='^(SweepEquivalence\.(LargeZooms|RandomScenarios)DrawTheLiteralPixels'
-slow+='|SweepEquivalence\.SpreadPointsAtTheLandmarkZooms'
-slow+='|SweepEquivalence\.TablesWhereEnclosuresAreHardestDrawThePlainPixels'
-slow+='|LagrangeEnclosure\.(HoldsTheExactValueWhereverItGivesARadius|ARadiusTooSmallIsCaught)'
-slow+='|Seeds/RandomUse\..*)$'
-echo "=== arm64: the suite under qemu ==="
-ctest --preset arm64 -j "$jobs" -LE 'long|arith' -E "$slow"
-
-# The x86-64 programs of the same sources: built, or brought up to date.
-cmake --preset release >/dev/null
+# The x86-64 programs its suite compares the arm64 ones with: built, or
+# brought up to date.
+[ -f build/release/CMakeCache.txt ] || cmake --preset release
 cmake --build --preset release -j "$jobs" --target interpolazione-replay outcome_digest
 
-echo "=== arm64: the software Extended's outcomes against the x86-64 build's ==="
-# A million random operations of each kind, the same operands on both; the
-# x86-64 line's x87 digest is left out.
-digests=build/arm64/digests
-mkdir -p "$digests"
-build/release/tests/arith/outcome_digest --operations 1000000 | sed 's/  x87 .*$//' >"$digests/x86_64.txt"
-scripts/arm64.sh run build/arm64/tests/arith/outcome_digest --operations 1000000 >"$digests/arm64.txt"
-if ! diff "$digests/x86_64.txt" "$digests/arm64.txt" || [ ! -s "$digests/arm64.txt" ]; then
-  echo "the software Extended gives other outcomes on arm64 (left: x86-64, right: arm64)" >&2
-  exit 1
-fi
-echo "the same outcomes on both"
-
-echo "=== arm64: the replay scripts against the x86-64 build ==="
-tests/arm64/compare_replays.sh build/arm64/compare build/release/tools/interpolazione-replay \
-  build/arm64/tools/interpolazione-replay
+# The suite under qemu (its test preset leaves out the labels long, which
+# under emulation also names the tests that take minutes there, and arith:
+# the x86-64 runs have them), the software Extended's outcomes and the
+# replay scripts' texts and pictures against the x86-64 build's.
+echo "=== arm64: built, and its suite under qemu ==="
+CMAKE_BUILD_PARALLEL_LEVEL=$jobs CTEST_PARALLEL_LEVEL=$jobs cmake --workflow --preset arm64 --fresh

@@ -1,6 +1,15 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the program and the tests need.
-# Usage: scripts/deps.sh run|package|arm64|windows|test|web
+# Usage: scripts/deps.sh GROUP... with the groups
+#   run       the program (the default)
+#   package   its Debian package
+#   suite     the Linux builds' suites (and the arm64 one's, under qemu)
+#   arm64     the arm64 build
+#   windows   the Windows builds
+#   windows-suite  their suites under Wine
+#   web       the page and its tests
+#   fuzz      the fuzz targets
+#   test      everything scripts/test.sh runs
 set -euo pipefail
 
 # Qt's own texts in Italian come from qt6-translations-l10n.
@@ -39,32 +48,47 @@ windows_packages=(
 )
 # The package's test also validates its entries and reads the window's icon;
 # the start-up benchmark reads the screen through libX11 and runs hyperfine;
-# the screen reader's test reads the window over AT-SPI on a bus of its own.
-test_packages=(
+# the screen reader's test reads the window over AT-SPI on a bus of its own
+# (dbus-send asks the bus whether it answers); the tests of the real window
+# start Xvfb, drive it with xdotool, read it with xwd and ask it whether it
+# answers with xdpyinfo.
+suite_packages=(
   "${package_packages[@]}"
   libgtest-dev libbenchmark-dev
   libx11-dev hyperfine
-  dbus-daemon at-spi2-core python3-pyatspi
+  dbus-daemon dbus-bin at-spi2-core python3-pyatspi
   xvfb xdotool x11-apps x11-utils
   appstream desktop-file-utils
   locales python3
-  clang libclang-rt-14-dev
   libmpfr-dev
-  "${cross_packages[@]}"
-  "${windows_packages[@]}"
 )
+# The Windows suites drive the real window on Xvfb as the Linux one does.
+windows_suite_packages=(python3 xvfb xdotool x11-apps x11-utils)
+fuzz_packages=(cmake make clang libclang-rt-14-dev)
 
-packages=("${run_packages[@]}")
-case "${1:-run}" in
-  package) packages+=("${package_packages[@]}") ;;
-  arm64) packages+=("${package_packages[@]}" "${cross_packages[@]}") ;;
-  windows) packages=("${windows_packages[@]}") ;;
-  test) packages+=("${test_packages[@]}" "${web_packages[@]}") ;;
-  web) packages=("${web_packages[@]}") ;;
-esac
+[ "$#" -gt 0 ] || set -- run
+packages=()
+for group in "$@"; do
+  case "$group" in
+    run) packages+=("${run_packages[@]}") ;;
+    package) packages+=("${run_packages[@]}" "${package_packages[@]}") ;;
+    suite) packages+=("${run_packages[@]}" "${suite_packages[@]}") ;;
+    arm64) packages+=("${run_packages[@]}" "${package_packages[@]}" "${cross_packages[@]}") ;;
+    windows) packages+=("${windows_packages[@]}") ;;
+    windows-suite) packages+=("${windows_packages[@]}" "${windows_suite_packages[@]}") ;;
+    web) packages+=("${web_packages[@]}") ;;
+    fuzz) packages+=("${fuzz_packages[@]}") ;;
+    test)
+      packages+=("${run_packages[@]}" "${suite_packages[@]}" "${cross_packages[@]}" "${windows_packages[@]}"
+                 "${windows_suite_packages[@]}" "${web_packages[@]}" "${fuzz_packages[@]}")
+      ;;
+    *) echo "usage: scripts/deps.sh [run | package | suite | arm64 | windows | windows-suite | web | fuzz | test]..." >&2; exit 2 ;;
+  esac
+done
+groups=" $* "
 
 missing=()
-for p in "${packages[@]}"; do
+for p in $(printf '%s\n' "${packages[@]}" | sort -u); do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
     missing+=("$p")
   fi
@@ -72,8 +96,8 @@ done
 
 # Node.js from another source than Debian's may bring its own npm, which
 # Debian's npm package would conflict with: only where there is none.
-case "${1:-run}" in
-  test | web) command -v npm >/dev/null 2>&1 || missing+=(npm) ;;
+case "$groups" in
+  *" test "* | *" web "*) command -v npm >/dev/null 2>&1 || missing+=(npm) ;;
 esac
 
 if [ "${#missing[@]}" -gt 0 ]; then
@@ -85,7 +109,7 @@ if [ "${#missing[@]}" -gt 0 ]; then
 fi
 
 # The decimal-separator tests read an Italian locale, whose separator is ",".
-if [ "${1:-run}" = test ] && ! locale -a 2>/dev/null | grep -qi '^it_IT\.utf-\?8$'; then
+if [[ "$groups" = *" test "* || "$groups" = *" suite "* ]] && ! locale -a 2>/dev/null | grep -qi '^it_IT\.utf-\?8$'; then
   sudo=""
   if [ "$(id -u)" -ne 0 ]; then sudo=sudo; fi
   $sudo localedef -i it_IT -f UTF-8 it_IT.UTF-8 || echo "it_IT.UTF-8 not generated: its tests will be skipped"

@@ -5,7 +5,8 @@
 # is never written to. Fails when any target finds a crash, a hang or a
 # wrong answer; the input that did it is left in build/fuzz/run/<name>/.
 # Usage: scripts/fuzz.sh [SECONDS]
-# Needs the Debian packages clang and libclang-rt-14-dev (and cmake, make).
+# Needs the Debian packages clang and libclang-rt-14-dev (and cmake, make),
+# which it installs when they are missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -15,6 +16,7 @@ case "$seconds" in
   '' | *[!0-9]* | 0 | 00*) echo "usage: scripts/fuzz.sh [SECONDS], SECONDS >= 1" >&2; exit 2 ;;
 esac
 
+scripts/deps.sh fuzz
 build=build/fuzz
 cmake -S tests/fuzz -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$build" -j "$(nproc)"

@@ -6,8 +6,9 @@
 #                                        32-bit one elsewhere; /S is silent
 #   interpolazione-<version>-win64.zip   the portable program, 64-bit
 #   interpolazione-<version>-win32.zip   and 32-bit, each with its LEGGIMI.txt
-# Both programs are built for it in build/windows-package/win64 and win32,
-# without their tests. Usage: scripts/windows-package.sh (or scripts/package.sh windows)
+# Both programs are built alone for it in build/windows-package/win64 and
+# win32 (presets win64-package and win32-package).
+# Usage: scripts/windows-package.sh (or scripts/package.sh windows)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh windows
@@ -15,8 +16,8 @@ out=$PWD/build/windows-package
 version=$(sed -n 's/^project(interpolazione VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 mkdir -p "$out"
 for preset in win64 win32; do
-  cmake --preset "$preset" -B "$out/$preset" -DINTERPOLAZIONE_BUILD_TESTS=OFF -DINTERPOLAZIONE_BUILD_BENCH=OFF >/dev/null
-  cmake --build "$out/$preset" -j "${JOBS:-$(nproc)}" --target interpolazione
+  cmake --preset "$preset-package" >/dev/null
+  cmake --build --preset "$preset-package" -j "${JOBS:-$(nproc)}"
   # Without the symbols: a program of its own size.
   "$( [ "$preset" = win64 ] && echo x86_64 || echo i686 )-w64-mingw32-strip" \
     -o "$out/$preset/interpolazione.exe" "$out/$preset/window/interpolazione.exe"

@@ -13,12 +13,19 @@
 #                                 the other on one core (default 7): the fast
 #                                 sweep's time per scenario in each, and the
 #                                 ratios to Linux
+#   scripts/windows.sh template   only the run's one Wine prefix, which every
+#                                 other prefix copies (build/wine-template)
+#   scripts/windows.sh prefix     only WINEPREFIX, made a copy of that one
+#   scripts/windows.sh hold COMMAND ARGS...
+#                                 COMMAND (a build or a suite of the Windows
+#                                 builds) with a Wine server held for WINEPREFIX
 #   scripts/windows.sh run PROGRAM ARGS...
 #                                 one Windows program of either build, e.g.
 #     scripts/windows.sh run build/win32/tests/arith/outcome_digest.exe --operations 1e5
 #
 # Wine keeps its state in WINEPREFIX when it is set, otherwise in
-# build/wine-prefix (made on first use, in about 15 s). Paths of this machine
+# build/wine-prefix (on first use a copy of build/wine-template, made by
+# wineboot in about 15 s). Paths of this machine
 # work as arguments: Wine maps / to the drive Z:, the current one.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -39,18 +46,55 @@ wine_settings() {
   export LD_LIBRARY_PATH=$wine32_root/usr/lib/i386-linux-gnu:$wine32_root/lib/i386-linux-gnu${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}
 }
 
-# WINEPREFIX made once, however many programs start at the same moment; no
-# Mono or Gecko is offered (nothing here needs .NET or HTML).
+# The run's one Wine prefix, made by one wineboot into build/wine-template
+# and never run in; every other prefix starts as a copy of it. A wineboot
+# takes from 15 s to a minute and a prefix is 1.3 GB: the tests that need a
+# prefix of their own (tests/win32/in_own_prefix.sh) copy it and remove their
+# copy when they end. No Mono or Gecko is offered (nothing here needs .NET or
+# HTML). Made once however many programs start at the same moment.
+template=$top/build/wine-template
+make_template() {
+  mkdir -p "$(dirname "$template")"
+  (
+    flock 9
+    if [ ! -f "$template/system.reg" ]; then
+      rm -rf "$template.new"
+      WINEPREFIX=$template.new WINEDLLOVERRIDES="mscoree,mshtml=" /usr/lib/wine/wine64 wineboot -i >/dev/null 2>&1
+      WINEPREFIX=$template.new wineserver -w
+      [ -f "$template.new/system.reg" ] || { echo "wineboot made no prefix in $template.new" >&2; exit 1; }
+      mv "$template.new" "$template"
+    fi
+  ) 9>"$template.lock"
+}
+
+# WINEPREFIX, a copy of the template unless it is a prefix already. The
+# system's DLLs and code pages (system32, syswow64, winsxs: 1.2 GB of the
+# 1.3) as hard links to the template's, which no program writes; the rest
+# (the registry, the users' folders, the ini files, written in place) copied.
+shared_folders=(drive_c/windows/system32 drive_c/windows/syswow64 drive_c/windows/winsxs)
 make_prefix() {
+  [ -f "$WINEPREFIX/system.reg" ] && return 0
+  make_template
   mkdir -p "$(dirname "$WINEPREFIX")"
   (
     flock 9
     if [ ! -f "$WINEPREFIX/system.reg" ]; then
-      WINEDLLOVERRIDES="mscoree,mshtml=" /usr/lib/wine/wine64 wineboot -i >/dev/null 2>&1
-      wineserver -w
+      rm -rf "$WINEPREFIX.new"
+      mkdir "$WINEPREFIX.new"
+      tar -C "$template" "${shared_folders[@]/#/--exclude=./}" -cf - . | tar -C "$WINEPREFIX.new" -xf -
+      for folder in "${shared_folders[@]}"; do
+        cp -al "$template/$folder" "$WINEPREFIX.new/$folder"
+      done
+      rm -rf "$WINEPREFIX"
+      mv "$WINEPREFIX.new" "$WINEPREFIX"
     fi
   ) 9>"$WINEPREFIX.lock"
 }
+
+case "${1:-}" in
+  template) wine_settings; make_template; exit 0 ;;
+  prefix) wine_settings; make_prefix; exit 0 ;;
+esac
 
 if [ "${1:-}" = run ]; then
   shift
@@ -68,17 +112,47 @@ if [ "${1:-}" = run ]; then
   exec "$loader" "$@"
 fi
 
+# One Wine server for the shared prefix, held while COMMAND runs: the builds
+# list their tests by running them, and ctest starts them by the hundred,
+# several at once. Debian's wineserver (-p0) ends the moment its last program
+# does, and a program that starts at that moment loses its connection ("wine
+# client error:0: recvmsg: Connection reset by peer"). Ended on the way out,
+# whatever fails. (The tests with a window have a prefix and a server of
+# their own: tests/win32/in_own_prefix.sh.)
+if [ "${1:-}" = hold ]; then
+  shift
+  [ "$#" -ge 1 ] || { echo "usage: scripts/windows.sh hold COMMAND [ARGS...]" >&2; exit 2; }
+  # Wine's settings for the prefix and the server only: COMMAND builds too.
+  export WINEPREFIX=${WINEPREFIX:-$top/build/wine-prefix}
+  (wine_settings; make_prefix)
+  until wineserver -p; do
+    # 2: a server of the prefix still runs, for programs started before.
+    [ $? -eq 2 ] && timeout 60 wineserver -w ||
+      { echo "cannot hold a Wine server for $WINEPREFIX: one still runs there after a minute (wineserver -k ends it)" >&2; exit 1; }
+  done
+  trap 'wineserver -k 2>/dev/null || true' EXIT
+  # The prefix's own processes (services.exe and the rest) started now, with
+  # nothing of ours as their output: they last as long as the server, and
+  # started by a test they would hold its output open, ctest waiting on it
+  # until the test's time-out. The first program to answer through the
+  # server, within a bound a loaded machine meets.
+  (wine_settings; timeout 120 /usr/lib/wine/wine64 wineboot </dev/null >/dev/null 2>&1) ||
+    { echo "the Wine server of $WINEPREFIX did not answer: wineboot did not start its session within 120 s" >&2; exit 1; }
+  status=0
+  "$@" || status=$?
+  exit "$status"
+fi
+
 case "${1:-test}" in
   build | test | bench) mode=${1:-test} ;;
-  *) echo "usage: scripts/windows.sh [build | test | bench [CORE] | run PROGRAM [ARGS...]]" >&2; exit 2 ;;
+  *) echo "usage: scripts/windows.sh [build | test | bench [CORE] | template | prefix | hold COMMAND... | run PROGRAM [ARGS...]]" >&2; exit 2 ;;
 esac
 
 cd "$top"
-if [ "$mode" = test ]; then scripts/deps.sh test; else scripts/deps.sh windows; fi
+if [ "$mode" = test ]; then scripts/deps.sh windows windows-suite; else scripts/deps.sh windows; fi
 scripts/wine32-root.sh
 scripts/benchmark-source.sh
 jobs=${JOBS:-$(nproc)}
-
 if [ "$mode" = bench ]; then
   core=${2:-7}
   out=build/windows-bench
@@ -110,118 +184,27 @@ PY
   exit 0
 fi
 
-# One Wine server for the shared prefix, held from here until the programs
-# get a display below: the builds list their tests by running them, and
-# ctest starts them by the hundred, several at once. Debian's wineserver
-# (-p0) ends the moment its last program does, and a program that starts
-# at that moment loses its connection ("wine client error:0: recvmsg:
-# Connection reset by peer"). Ended on the way out too, whatever fails.
-export WINEPREFIX=${WINEPREFIX:-$top/build/wine-prefix}
-(wine_settings; make_prefix)
-until wineserver -p; do
-  # 2: a server of the prefix still runs, for programs started before.
-  [ $? -eq 2 ] && timeout 60 wineserver -w ||
-    { echo "cannot hold a Wine server for $WINEPREFIX: one still runs there after a minute (wineserver -k ends it)" >&2; exit 1; }
-done
-trap 'wineserver -k 2>/dev/null || true' EXIT
-# The prefix's own processes (services.exe and the rest) started now, with
-# nothing of ours as their output: they last as long as the server, and
-# started by a test they would hold its output open, ctest waiting on it
-# until the test's time-out.
-(wine_settings; /usr/lib/wine/wine64 wineboot </dev/null >/dev/null 2>&1) ||
-  { echo "Wine did not start the session of $WINEPREFIX" >&2; exit 1; }
+if [ "$mode" = build ]; then
+  for preset in win64 win32; do
+    scripts/windows.sh hold sh -c 'cmake --preset "$1" --fresh && cmake --build --preset "$1" -j "$2"' build "$preset" "$jobs"
+  done
+  exit 0
+fi
 
-for preset in win64 win32; do
-  cmake --preset "$preset" --fresh
-  cmake --build --preset "$preset" -j "$jobs"
-done
-[ "$mode" = build ] && exit 0
-
-# Every test of both builds under Wine: the core, model and plot suites, the
-# sweep against exact arithmetic, the decimal separator of Windows' regional
-# options, and the real program on Xvfb driven with xdotool, at 100 %, 150 %
-# and 200 %.
-for preset in win64 win32; do
-  echo "=== $preset: the suite under Wine ==="
-  ctest --preset "$preset" -j "$jobs"
-done
-
-# The Linux programs of the same sources: built, or brought up to date.
+# The Linux programs the Windows builds' suites compare theirs with: built,
+# or brought up to date.
 [ -f build/release/CMakeCache.txt ] || cmake --preset release
 cmake --build --preset release -j "$jobs" --target outcome_digest interpolazione-replay
 
-echo "=== Windows: the arithmetic's outcomes against the Linux build's ==="
-# A million random operations of each kind, the same operands everywhere:
-# the software Extended's digests and the x87 unit's (32-bit x86 has it too,
-# and there the software one goes through the portable 128-bit integer).
-digests=build/windows-digests
-mkdir -p "$digests"
-build/release/tests/arith/outcome_digest --operations 1000000 >"$digests/linux.txt"
+# Each build and its suite under Wine: the core, model and plot suites, the
+# sweep against exact arithmetic, the decimal separator of Windows' regional
+# options, the window through MSAA and from the keyboard, the real program on
+# Xvfb at 100 %, 150 % and 200 % and its error box, the arithmetic's outcomes
+# and every replay script against the Linux build's, the bad script lines'
+# refusals and seeded random use of the window likewise, and (the 32-bit
+# build's run, the last) the installer installed and uninstalled.
+export CMAKE_BUILD_PARALLEL_LEVEL=$jobs CTEST_PARALLEL_LEVEL=$jobs
 for preset in win64 win32; do
-  scripts/windows.sh run "build/$preset/tests/arith/outcome_digest.exe" --operations 1000000 |
-    tr -d '\r' >"$digests/$preset.txt"
-  if ! diff "$digests/linux.txt" "$digests/$preset.txt" || [ ! -s "$digests/$preset.txt" ]; then
-    echo "the $preset build gives other outcomes (left: Linux, right: $preset)" >&2
-    exit 1
-  fi
+  echo "=== $preset: built, and its suite under Wine ==="
+  scripts/windows.sh hold cmake --workflow --preset "$preset" --fresh
 done
-echo "the same outcomes on Linux, win64 and win32"
-
-# The Windows programs need a display under Wine, even with their window
-# never shown: one of their own. Wine's desktop takes the display of the
-# first program of the prefix, so the server held above is ended first, its
-# desktop with it (waiting for it to end would wait for ever).
-wineserver -k || true  # 1 when it is gone already
-wineserver -w
-trap - EXIT
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>build/windows-display 2>/dev/null &
-xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null || true' EXIT
-for _ in $(seq 100); do [ -s build/windows-display ] && break; sleep 0.1; done
-export DISPLAY=:$(tr -d '\n' <build/windows-display)
-
-echo "=== Windows: the controls' names as screen readers read them ==="
-for preset in win64 win32; do
-  scripts/windows.sh run "build/$preset/tests/win32/windows_accessibility_tests.exe"
-done
-
-echo "=== Windows: the window from the keyboard, its focus marks and announcements ==="
-for preset in win64 win32; do
-  scripts/windows.sh run "build/$preset/tests/win32/windows_keyboard_tests.exe"
-done
-
-echo "=== Windows: the replay scripts against the Linux build ==="
-linux_replay=build/release/tools/interpolazione-replay
-mkdir -p build/windows-replays/runtime
-chmod 700 build/windows-replays/runtime
-export XDG_RUNTIME_DIR=$top/build/windows-replays/runtime  # Qt's, quiet
-for preset in win64 win32; do
-  tests/arm64/compare_replays.sh "build/windows-replays/$preset" "$linux_replay" \
-    "build/$preset/tools/interpolazione-replay.exe" "$top/scripts/windows.sh run" "$preset"
-  # The scripts with a bad line: the same refusal, word for word.
-  for script in tests/replay/scripts/*.replay; do
-    [ -f "${script%.replay}.err" ] || continue
-    linux_status=0 windows_status=0
-    QT_QPA_PLATFORM=offscreen "$linux_replay" "$script" >/dev/null 2>"build/windows-replays/linux.err" || linux_status=$?
-    scripts/windows.sh run "build/$preset/tools/interpolazione-replay.exe" "$script" >/dev/null \
-      2>"build/windows-replays/$preset.err" || windows_status=$?
-    if [ "$linux_status" -ne "$windows_status" ] ||
-      ! diff build/windows-replays/linux.err "build/windows-replays/$preset.err"; then
-      echo "FAIL $(basename "$script"): status $linux_status on Linux, $windows_status on $preset" >&2
-      exit 1
-    fi
-  done
-  echo "the scripts with a bad line: the same refusals on $preset"
-done
-
-echo "=== Windows: seeded random use of the window against the Linux build ==="
-# 400 actions by default (SOAK_SEED and SOAK_ACTIONS choose others).
-for preset in win64 win32; do
-  python3 tests/win32/random_use.py --linux "$linux_replay" --windows "build/$preset/tools/interpolazione-replay.exe" \
-    --runner "$top/scripts/windows.sh run" --work "build/windows-random/$preset"
-done
-
-echo "=== Windows: the installer and the portable archives ==="
-scripts/windows-package.sh
-version=$(sed -n 's/^project(interpolazione VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
-tests/win32/install_test.sh "build/windows-package/interpolazione-$version-setup.exe" build/windows-install

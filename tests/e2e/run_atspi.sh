@@ -21,24 +21,49 @@ if [ "${INSIDE_SESSION:-}" != 1 ]; then
   done
   [ -x "$launcher" ] || { echo "SKIP: at-spi2-core is not installed"; exit 77; }
   /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "SKIP: python3-pyatspi is not installed"; exit 77; }
-  exec env INSIDE_SESSION=1 timeout 120 dbus-run-session -- "$0" "$@"
+  # A runtime folder of its own from the start: the accessibility bus's
+  # socket is made there (without one, in ~/.cache/at-spi/bus, where another
+  # run's session would take it over).
+  runtime=$(mktemp -d)
+  status=0
+  env INSIDE_SESSION=1 XDG_RUNTIME_DIR="$runtime" timeout 270 dbus-run-session -- "$0" "$@" || status=$?
+  rm -rf "$runtime"
+  exit "$status"
 fi
+. "$here/../support/answering.sh"
 
 scratch=$(mktemp -d)
 pids=()
 trap 'kill "${pids[@]}" 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$scratch"' EXIT
-"$launcher" --launch-immediately >/dev/null 2>&1 &
+"$launcher" --launch-immediately >"$scratch/launcher.log" 2>&1 &
 pids+=($!)
+# The program and every reader register with the accessibility bus's
+# registry: each of them waits 25 s for its answer, then gives up. Started
+# only once the launcher has the bus and the registry answers on it.
+a11y_address() {
+  dbus-send --session --print-reply=literal --reply-timeout=5000 --dest=org.a11y.Bus /org/a11y/bus \
+    org.a11y.Bus.GetAddress | tr -d ' '
+}
+registry_answers() {
+  dbus-send --bus="$(a11y_address)" --print-reply --reply-timeout=5000 --dest=org.a11y.atspi.Registry \
+    /org/a11y/atspi/accessible/root org.freedesktop.DBus.Peer.Ping
+}
+wait_until_answers "the accessibility bus (at-spi-bus-launcher)" a11y_address ||
+  { cat "$scratch/launcher.log" >&2; exit 1; }
+wait_until_answers "the accessibility registry (at-spi2-registryd)" registry_answers ||
+  { cat "$scratch/launcher.log" >&2; exit 1; }
 mkfifo "$scratch/display"
 Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$scratch/display" >"$scratch/xvfb.log" 2>&1 &
 pids+=($!)
 display=""
-read -r -t 30 display <"$scratch/display" || true
-[ -n "$display" ] || { echo "FAILED: Xvfb did not start" >&2; exit 1; }
-export DISPLAY=:$display XDG_RUNTIME_DIR=$scratch
+read -r -t "$ANSWER_WAIT" display <"$scratch/display" || true
+[ -n "$display" ] || { cat "$scratch/xvfb.log" >&2; echo "FAILED: Xvfb told no display within $ANSWER_WAIT s" >&2; exit 1; }
+wait_until_answers "the X display :$display (Xvfb)" x_display_answers ":$display" ||
+  { cat "$scratch/xvfb.log" >&2; exit 1; }
+export DISPLAY=:$display
 QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "${program[@]}" >"$scratch/program.log" 2>&1 &
 pids+=($!)
-window=$(/usr/bin/python3 "$here/window_search.py" --timeout 30 '^Form1$') || true
+window=$(/usr/bin/python3 "$here/window_search.py" --timeout 60 '^Form1$') || true
 [ -n "$window" ] || { cat "$scratch/program.log" >&2; echo "FAILED: no window Form1" >&2; exit 1; }
 
 /usr/bin/python3 "$here/atspi_tree.py" --description "Assi cartesiani, nessuna curva."

@@ -55,8 +55,9 @@ def main():
     parser.add_argument('--work', required=True)
     parser.add_argument('--emulator', action='append', default=[])
     args = parser.parse_args()
+    if not os.environ.get('WINEPREFIX'):
+        parser.error('WINEPREFIX must name a prefix of its own (tests/win32/in_own_prefix.sh makes one)')
     os.makedirs(args.work, exist_ok=True)
-    os.environ['WINEPREFIX'] = os.path.abspath(os.path.join(args.work, 'prefix'))
     session = Session(args)
     try:
         session.command(*args.emulator, 'reg', 'add', r'HKCU\Software\Wine\X11 Driver', '/v', 'Managed',

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The Windows installer under Wine, as a user runs it: silently (/S) into a
-# fresh prefix of its own, without administrator rights; then the installed
+# fresh prefix of its own (WINEPREFIX: tests/win32/in_own_prefix.sh makes it),
+# without administrator rights; then the installed
 # program is started on Xvfb and closed as a user closes it; then the
 # uninstaller runs silently, and nothing of the program may be left: no file
 # outside the temporary folder, no Start-menu entry, no registry key.
@@ -10,10 +11,11 @@ setup=$(realpath "$1") work=$(realpath -m "$2")
 top=$(cd "$(dirname "$0")/../.." && pwd)
 run() { "$top/scripts/windows.sh" run "$@"; }
 fail() { echo "FAIL: $*" >&2; exit 1; }
+. "$top/tests/support/answering.sh"
+[ -f "${WINEPREFIX:-}/system.reg" ] || fail "WINEPREFIX names no prefix (tests/win32/in_own_prefix.sh makes one)"
 
 rm -rf "$work"
 mkdir -p "$work"
-export WINEPREFIX=$work/prefix
 user=$(id -un)
 home=$WINEPREFIX/drive_c/users/$user
 installed=$home/AppData/Local/Programs/Interpolazione
@@ -25,8 +27,11 @@ key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Interpolazione'
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb=$!
 trap 'kill "$xvfb" 2>/dev/null || true' EXIT
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+deadline=$((SECONDS + ANSWER_WAIT))
+until [ -s "$work/display" ] || [ "$SECONDS" -ge "$deadline" ]; do sleep 0.2; done
+[ -s "$work/display" ] || fail "Xvfb told no display within $ANSWER_WAIT s ($work/xvfb.log)"
 export DISPLAY=:$(tr -d '\n' <"$work/display")
+wait_until_answers "the X display $DISPLAY (Xvfb)" x_display_answers "$DISPLAY"
 
 # What a fresh prefix holds, outside the temporary folder (where the
 # uninstaller leaves the copy of itself that it ran from, which Windows

@@ -90,7 +90,7 @@ def main():
     lines = script(rng, args.actions)
     env = dict(os.environ, QT_QPA_PLATFORM='offscreen', LC_ALL='C')
     here = os.path.dirname(os.path.abspath(__file__))
-    png_diff = os.path.join(here, '..', 'arm64', 'png_diff.py')
+    png_diff = os.path.join(here, '..', 'cross', 'png_diff.py')
     # Each piece is the script so far: a difference is found near where it arises.
     for piece in range(1, args.pieces + 1):
         length = len(lines) * piece // args.pieces

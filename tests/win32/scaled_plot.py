@@ -129,9 +129,10 @@ def main():
     parser.add_argument('--scale', type=float, required=True)
     parser.add_argument('--emulator', action='append', default=[])
     args = parser.parse_args()
+    if not os.environ.get('WINEPREFIX'):
+        parser.error('WINEPREFIX must name a prefix of its own (tests/win32/in_own_prefix.sh makes one)')
     scale = args.scale
     os.makedirs(args.work, exist_ok=True)
-    os.environ['WINEPREFIX'] = os.path.abspath(os.path.join(args.work, 'prefix'))
     session = Session(args)
     session.SCREEN = '2048x1536x24'  # room for the window at twice its size
     try:

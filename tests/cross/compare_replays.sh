@@ -60,7 +60,7 @@ for script in "$work"/scripts/*.replay; do
     echo "FAIL $name: the controls differ"
     diff "$work/$name.x86_64.out" "$work/$name.$other.out" | head -n 10 || true
     failed=$((failed + 1))
-  elif ! report=$(python3 "$top/tests/arm64/png_diff.py" $(grep -q '^ *click Button2' "$script" && echo --random-colours) \
+  elif ! report=$(python3 "$top/tests/cross/png_diff.py" $(grep -q '^ *click Button2' "$script" && echo --random-colours) \
                    "$work/$name.x86_64.png" "$work/$name.$other.png"); then
     echo "FAIL $name: $report ($work/$name.x86_64.png, $work/$name.$other.png)"
     failed=$((failed + 1))
