@@ -321,6 +321,18 @@ class Session:
         self.command('xdotool', 'key', '--clearmodifiers', 'ctrl+a', 'BackSpace')
         self.command('xdotool', 'type', '--delay', '30', text)
 
+    def close_keeping_picture(self, path):
+        """The window as last seen kept as a PNG, then the program closed, which must end with status 0."""
+        write_png(path, self.window_picture(self.last_screen))
+        self.close_program()
+        print('the window closed and the program ended with status 0')
+
+    def type_sine_settings(self, zoom, red, green, blue):
+        """The zoom and the three "Color RGB" fields, typed as a user types them."""
+        self.type_into('Edit3', zoom)
+        for name, value in (('Edit4', red), ('Edit5', green), ('Edit6', blue)):
+            self.type_into(name, value)
+
     # -- the test
 
     def find_window(self):
@@ -355,9 +367,7 @@ class Session:
         self.wait_for_plot('the plot at start', 'empty', lambda plot: differences(plot, empty))
 
         # "Disegna" at zoom 10 in 100, 20, 100.
-        self.type_into('Edit3', '10')
-        for name, value in (('Edit4', '100'), ('Edit5', '20'), ('Edit6', '100')):
-            self.type_into(name, value)
+        self.type_sine_settings('10', '100', '20', '100')
         self.click('Button1')
         sine = self.reference('sine', 'paint', 'preset:10:100:20:100')
         self.wait_for_plot('"Disegna" at zoom 10 in 100, 20, 100', 'sine', lambda plot: differences(plot, sine))
@@ -398,9 +408,7 @@ class Session:
             write_png(self.args.window_shot, window)
 
         # What is typed is what is drawn with.
-        self.type_into('Edit3', '5')
-        for name, value in (('Edit4', '0'), ('Edit5', '160'), ('Edit6', '0')):
-            self.type_into(name, value)
+        self.type_sine_settings('5', '0', '160', '0')
         self.click('Button1')
         r, g, b = self.random_colour >> 16, (self.random_colour >> 8) & 0xFF, self.random_colour & 0xFF
         both = self.reference('both', 'paint', 'preset:10:100:20:100',
@@ -408,10 +416,7 @@ class Session:
         self.wait_for_plot('"Disegna" at zoom 5 in 0, 160, 0 over the rest', 'both',
                            lambda plot: differences(plot, both))
         print('"Disegna" again: the sine at zoom 5 in 0, 160, 0 over the rest, every pixel as in memory')
-        write_png(os.path.join(self.work, 'window-final.png'), self.window_picture(self.last_screen))
-
-        self.close_program()
-        print('the window closed and the program ended with status 0')
+        self.close_keeping_picture(os.path.join(self.work, 'window-final.png'))
 
 
 def main():

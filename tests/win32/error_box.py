@@ -95,17 +95,13 @@ def main():
         # The keyboard: from the last colour field back through the design's
         # tab order to "Disegna" (Shift+Tab eight times: Edit5, Edit4, Edit3,
         # ListBox1, Edit2, Button3, Button2, Button1), and Return presses it.
-        session.type_into('Edit3', '5')
-        for name, value in (('Edit4', '0'), ('Edit5', '160'), ('Edit6', '0')):
-            session.type_into(name, value)
+        session.type_sine_settings('5', '0', '160', '0')
         session.command('xdotool', 'key', '--delay', '50', *(['shift+Tab'] * 8), 'Return')
         both = session.reference('both', 'paint', 'preset:10:100:20:100', 'preset:5:0:160:0')
         session.wait_for_plot('Return on "Disegna", reached with Shift+Tab', 'both',
                               lambda plot: differences(plot, both))
         print('Shift+Tab through the tab order to "Disegna" and Return: the sine at zoom 5 over the other')
-        write_png(os.path.join(args.work, 'window.png'), session.window_picture(session.last_screen))
-        session.close_program()
-        print('the window closed and the program ended with status 0')
+        session.close_keeping_picture(os.path.join(args.work, 'window.png'))
     except Failure as failure:
         print(f'FAILED: {failure}', file=sys.stderr)
         return 1
