@@ -6,7 +6,6 @@
 
 struct TLabel::Impl {
     bool namedFocusControl = false;  // its focus control's name is this label's caption
-    TControl* named = nullptr;       // the control told it is named by this label
 };
 
 TLabel::TLabel(TForm& owner) : TControl(PartFor(AccessibleRole::StaticText, &owner)), impl_(std::make_unique<Impl>())
@@ -26,14 +25,9 @@ void FitText(TLabel&)
 {
 }
 
-void ShowFocusControl(TLabel& label)
+// The link is the label's own (NamingLabel reads it there).
+void ShowFocusControl(TLabel&)
 {
-    TControl*& named = ImplOf(label).named;
-    if (named != nullptr && ImplOf(*named).namingLabel == &label)
-        ImplOf(*named).namingLabel = nullptr;
-    named = label.FocusControl();
-    if (named != nullptr)
-        ImplOf(*named).namingLabel = &label;
 }
 
 bool& NamesFocusControl(TLabel& label)

@@ -50,7 +50,6 @@ struct TControl::Impl {
     TControl* window;  // the window the control is on; null for a window
     bool shown = false;  // a window: shown (its controls are shown with it)
     std::string description;           // what a screen reader reads beside the name
-    const TLabel* namingLabel = nullptr;  // the label whose caption names it
 
     // A field's.
     std::string text;

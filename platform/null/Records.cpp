@@ -72,7 +72,13 @@ std::string ReadDescription(const TControl& control)
     return ImplOf(control).description;
 }
 
+// The label whose focus control it is, as the form keeps it: the link is
+// the label's own, read where it is.
 const TLabel* NamingLabel(const TControl& control)
 {
-    return ImplOf(control).namingLabel;
+    const TForm& window = WindowOf(control);
+    for (int i = 0; i < window.ControlCount(); ++i)
+        if (const auto* label = dynamic_cast<const TLabel*>(window.Controls(i)); label && label->FocusControl() == &control)
+            return label;
+    return nullptr;
 }
