@@ -121,6 +121,7 @@ const PageStart = (() => {
   const ready = () => {
     const loading = document.getElementById('loading');
     if (loading) loading.remove();
+    WindowLayout.arrange();
     document.getElementById('page-tools').hidden = false;
     keepOffline();
   };

@@ -1,8 +1,14 @@
-// The page on a phone, upright and on its side, with a touch screen: the
-// whole window fits the screen's width at first, nothing pans when the focus
-// lands on "Disegna", pinch-zoom works, a tap on the plot enters a point, a
-// drag or a pinch starting on the plot moves or zooms the page and enters
-// none, and what a tap did shows where the user is looking.
+// The page on a phone, upright and on its side, with a touch screen. Upright,
+// laid out for the phone: the plot across the screen at its own pixels, the
+// other controls under it large enough for an eye and a finger, in the
+// window's order for Tab, none over another and none cut off; tablets and
+// desktops keep the designed window. On its side the whole window shows in
+// what the browser's bars leave of the screen, fitted again when that
+// changes. Nothing pans when the focus lands on "Disegna", pinch-zoom works,
+// a tap on the plot enters a point, a drag or a pinch starting on the plot
+// moves or zooms the page and enters none, and what a tap did shows where
+// the user is looking. On a touch screen no text field's text is under 16
+// pixels (a browser would zoom in on it).
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 
@@ -10,9 +16,10 @@ import { servedPage } from './page.mjs';
 
 const served = servedPage();
 
-async function phone({ width, height }) {
+// `screen`, if given, is larger than the viewport by the browser's bars.
+async function phone({ width, height, screen, mobile = true, touch = true }) {
   const context = await served.browser.newContext({
-    viewport: { width, height }, isMobile: true, hasTouch: true, deviceScaleFactor: 2, locale: 'en-US',
+    viewport: { width, height }, screen, isMobile: mobile, hasTouch: touch, deviceScaleFactor: 2, locale: 'en-US',
   });
   const page = await context.newPage();
   await page.goto(`${served.server.origin}/index.html`);
@@ -45,17 +52,21 @@ async function rows(page) {
 }
 
 describe('a phone', () => {
-  for (const [name, size] of [['upright', { width: 360, height: 740 }], ['on its side', { width: 740, height: 360 }]]) {
-    test(`${name}: the whole window fits the screen at first, with the focus on Disegna and no pan`, async () => {
+  for (const [name, size, whole] of [
+    ['upright', { width: 360, height: 740 }, false],
+    ['on its side', { width: 740, height: 360 }, true],
+    ['on its side, the browser\'s bars taking 60 pixels', { width: 800, height: 300, screen: { width: 800, height: 360 } }, true],
+  ]) {
+    test(`${name}: the window fits the screen's width${whole ? ' and height' : ''} at first, with the focus on Disegna and no pan`, async () => {
       const { page, context } = await phone(size);
       try {
         const v = await view(page);
         const win = await box(page, '.window');
         assert.equal(await page.evaluate(() => document.activeElement.id), 'Button1');
         assert.deepEqual([v.left, v.top], [0, 0], 'not panned');
-        assert.ok(win.right <= v.width + 0.5 && win.bottom <= v.height + 0.5,
+        assert.ok(win.right <= v.width + 0.5 && (!whole || win.bottom <= v.height + 0.5),
           `the window ends at ${win.right} x ${win.bottom}, the screen shows ${v.width} x ${v.height}`);
-        assert.ok(v.scale < 1, 'shown smaller to fit');
+        if (whole) assert.ok(v.scale < 1, 'shown smaller to fit');
       } finally {
         await context.close();
       }
