@@ -4,20 +4,23 @@
 # licence, the manifest and service worker), which any web server can serve
 # as it is, or which can be opened from the disk.
 #   scripts/web.sh          installs what is missing, builds, and serves the page
-#                           on http://localhost:8080 (PORT to change it)
+#                           on http://127.0.0.1:8080 (PORT to change it), its
+#                           files compressed to browsers that take them
+#                           (scripts/web-serve.py)
 #   scripts/web.sh build    only builds
 #   scripts/web.sh test     builds, then runs the page's tests in headless
 #                           Chromium (tests/web; they compare it with the
 #                           desktop's replay tool, REPLAY_TOOL, by default that
 #                           of build/release)
-#   scripts/web.sh bench    builds, then times the sweep in headless Chromium
+#   scripts/web.sh bench    builds, then times the sweep in headless Chromium, and
+#                           the page's opening on a slow link (bench link: only that)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 what=${1:-serve}
 case "$what" in
   serve | build | test | bench) ;;
-  *) echo "usage: scripts/web.sh [build|test|bench]" >&2; exit 2 ;;
+  *) echo "usage: scripts/web.sh [build|test|bench [link]]" >&2; exit 2 ;;
 esac
 
 scripts/deps.sh web
@@ -35,8 +38,8 @@ case "$what" in
   build) ;;
   serve)
     port=${PORT:-8080}
-    echo "Serving build/web/site on http://localhost:$port/ (Ctrl-C stops)"
-    exec python3 -m http.server "$port" --bind 127.0.0.1 --directory build/web/site
+    # Each file as it is, or its brotli or gzip copy to a browser that takes it.
+    exec python3 scripts/web-serve.py build/web/site "$port"
     ;;
   test)
     # The desktop's replay tool the page is compared with: that of
@@ -53,6 +56,6 @@ case "$what" in
   bench)
     cmake --build --preset web --target sweep_bench_page -j "$(nproc)"
     browser_tests
-    cd tests/web && exec node bench.mjs
+    cd tests/web && exec node bench.mjs ${2:+"$2"}
     ;;
 esac

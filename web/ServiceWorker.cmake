@@ -1,10 +1,12 @@
 # Writes the page's service worker: the template with the site's files (all
-# but the worker itself and the scripts that carry files for a page opened
-# from a folder) and their version, a digest of their contents.
+# but the worker itself, the scripts that carry files for a page opened
+# from a folder and the compressed copies of files) and their version, a
+# digest of their contents.
 #   cmake -DSITE=<folder> -DTEMPLATE=<service-worker.js.in> -P ServiceWorker.cmake
 file(GLOB_RECURSE files RELATIVE ${SITE} ${SITE}/*)
 list(REMOVE_ITEM files service-worker.js)
 list(FILTER files EXCLUDE REGEX "\\.(wasm|ttf)\\.js$")
+list(FILTER files EXCLUDE REGEX "\\.(br|gz)$")
 list(SORT files)
 set(digests "")
 set(FILES "")

@@ -47,8 +47,12 @@ const PageStart = (() => {
   async function fetchBytes(file, onProgress) {
     const response = await fetch(file, { credentials: 'same-origin' });
     if (!response.ok) throw new Error(`${file}: ${response.status}`);
-    // Compressed on the way, the length is not that of the bytes read.
-    const total = response.headers.get('Content-Encoding') ? 0 : Number(response.headers.get('Content-Length')) || 0;
+    // The reader counts the bytes decoded: the file's size as built, or
+    // else the length the server gives if it sends the file as it is
+    // (compressed on the way, that length is not that of the bytes read).
+    const encoding = response.headers.get('Content-Encoding');
+    const sent = !encoding || encoding === 'identity' ? Number(response.headers.get('Content-Length')) || 0 : 0;
+    const total = FileSizes[file] || sent;
     if (!response.body || !onProgress) return new Uint8Array(await response.arrayBuffer());
     const reader = response.body.getReader();
     const parts = [];

@@ -8,6 +8,11 @@
 // (page.js) and its service worker, which keeps only the build it will run.
 'use strict';
 
+// The size of each build, as the build made it (web/FileSizes.cmake writes
+// them in): how many bytes the page receives once they are decoded, whether
+// the server sends the file as it is or compressed.
+const FileSizes = {};
+
 function UsableProgramFile() {
   // A module of one function: three v128.const, then f64x2.relaxed_madd.
   const constant = (value) => [0xfd, 0x0c, ...new Array(16).fill(value)];

@@ -1,9 +1,14 @@
 // A static server for the page's folder, on the loopback address and a free
 // port, that remembers every path it was asked for; `delays` holds back the
-// answer for a path by so many milliseconds.
+// answer for a path by so many milliseconds. And the server scripts/web.sh
+// starts (scripts/web-serve.py), which sends the folder's compressed copies.
+import { spawn } from 'node:child_process';
 import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';
 import { extname, join, normalize, sep } from 'node:path';
+import { createInterface } from 'node:readline';
+
+import { root as sourceRoot } from './settings.mjs';
 
 const types = {
   '.html': 'text/html; charset=utf-8',
@@ -43,5 +48,24 @@ export async function serve(root, { delays = {} } = {}) {
     origin: `http://127.0.0.1:${port}`,
     requests,
     close: () => new Promise((resolve) => server.close(resolve)),
+  };
+}
+
+// scripts/web-serve.py serving `root` on a port the system chooses.
+export async function serveCompressed(root) {
+  const child = spawn('python3', [join(sourceRoot, 'scripts', 'web-serve.py'), root, '0'],
+    { stdio: ['ignore', 'pipe', 'inherit'], env: { ...process.env, WEB_SERVE_QUIET: '1' } });
+  const ended = new Promise((resolve) => child.once('exit', resolve));
+  const line = await new Promise((resolve, reject) => {
+    child.once('error', reject);
+    child.once('exit', (code) => reject(new Error(`web-serve.py ended at once (${code})`)));
+    createInterface({ input: child.stdout }).once('line', resolve);
+  });
+  return {
+    origin: line.match(/http:\/\/127\.0\.0\.1:\d+/)[0],
+    close: async () => {
+      child.kill();
+      await ended;
+    },
   };
 }
