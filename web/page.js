@@ -1,5 +1,5 @@
-// Starts the program on the page. The WebAssembly and the window's font are
-// asked for at once, the progress bar shows how much of the program has
+// Starts the program on the page. The WebAssembly (from the page's head,
+// program-file.js) and the window's font are asked for at once, the progress bar shows how much of the program has
 // arrived, and the window is built only once the font is there too, so that
 // no caption is ever drawn blank or in another font. Then the script of the
 // address's fragment runs, if it has one (link-runner.js).
@@ -44,8 +44,8 @@ const PageStart = (() => {
   }
 
   // A file of the page's folder, as its bytes.
-  async function fetchBytes(file, onProgress) {
-    const response = await fetch(file, { credentials: 'same-origin' });
+  async function fetchBytes(file, onProgress, asked = null) {
+    const response = await (asked || fetch(file, { credentials: 'same-origin' }));
     if (!response.ok) throw new Error(`${file}: ${response.status}`);
     // The reader counts the bytes decoded: the file's size as built, or
     // else the length the server gives if it sends the file as it is
@@ -95,7 +95,7 @@ const PageStart = (() => {
     });
   }
 
-  const program = fromFolder ? scriptBytes(ProgramFile) : fetchBytes(ProgramFile, showProgress);
+  const program = fromFolder ? scriptBytes(ProgramFile) : fetchBytes(ProgramFile, showProgress, ProgramAnswer);
 
   // The style sheet's font, asked for now rather than once a caption needs
   // it; from a folder the browser refuses the font file, and its bytes come

@@ -29,3 +29,10 @@ function UsableProgramFile() {
     return 'interpolazione-baseline.wasm';
   }
 }
+
+// On a served page the program is asked for from the page's head, before
+// any of its other scripts have come (page.js reads the answer); not in the
+// service worker, nor on a page opened from a folder, which cannot fetch.
+const ProgramAnswer = typeof document !== 'undefined' && window.location.protocol !== 'file:'
+  ? fetch(UsableProgramFile(), { credentials: 'same-origin' })
+  : null;
