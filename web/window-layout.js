@@ -11,7 +11,7 @@
 // On a touch screen a browser may zoom in on a text field whose text is
 // under 16 pixels when it takes the focus: there every field's text is
 // 16 pixels, the field that much larger, and the field scaled back to the
-// size it is shown at.
+// size it is shown at; on a phone the labels' and buttons' too.
 'use strict';
 
 const WindowLayout = (() => {
@@ -20,7 +20,7 @@ const WindowLayout = (() => {
   // size on the screen (text 16.5 pixels, fields 31.5 high), or as much as
   // the page's width holds.
   const OnScreen = 1.5;
-  const FieldText = 16;
+  const LargeText = 16;
 
   const isPlot = (el) => el.classList.contains('paintbox') || el.classList.contains('crosshair');
 
@@ -83,18 +83,22 @@ const WindowLayout = (() => {
     win.style.height = `${frame + top + (around.bottom - around.top) * scale + Gap}px`;
   }
 
-  // A field's text at 16 pixels, the field scaled back to its size.
-  function fitField(field) {
-    if (field.fieldScale) return;
-    const font = parseFloat(getComputedStyle(field).fontSize);
-    if (!(font > 0 && font < FieldText)) return;
-    const k = FieldText / font;
-    field.fieldScale = k;
-    field.style.width = `${parseFloat(field.style.width) * k}px`;
-    field.style.height = `${parseFloat(field.style.height) * k}px`;
-    field.style.fontSize = `${FieldText}px`;
-    field.style.setProperty('--field-scale', String(k));
-    field.classList.add('finger-field');
+  // A control's text at 16 pixels, the control that much larger and scaled
+  // back to the size it is shown at: it looks the same, and its text is no
+  // smaller than 16 pixels to the browser.
+  function withLargeText(control) {
+    if (control.textScale) return;
+    const font = parseFloat(getComputedStyle(control).fontSize);
+    if (!(font > 0 && font < LargeText)) return;
+    const k = LargeText / font;
+    control.textScale = k;
+    for (const side of ['width', 'height']) {
+      // A label's size is its text's.
+      if (control.style[side]) control.style[side] = `${parseFloat(control.style[side]) * k}px`;
+    }
+    control.style.fontSize = `${LargeText}px`;
+    control.style.setProperty('--text-scale', String(k));
+    control.classList.add('large-text');
   }
 
   const touchScreen = () => navigator.maxTouchPoints > 0 || window.matchMedia('(any-pointer: coarse)').matches;
@@ -102,7 +106,13 @@ const WindowLayout = (() => {
   function arrange() {
     const { layout, width, scale } = PageViewport.current();
     const windows = Array.from(document.querySelectorAll('#desktop > .window')).filter((win) => !win.hidden);
-    if (touchScreen()) for (const win of windows) win.querySelectorAll('.edit').forEach(fitField);
+    for (const win of windows) {
+      // A browser on a touch screen may zoom in on a field whose text is
+      // under 16 pixels; the phone's page, whose layout viewport is not the
+      // screen's, wants its texts no smaller than 12.
+      if (touchScreen()) win.querySelectorAll('.client .edit').forEach(withLargeText);
+      if (layout === 'phone') win.querySelectorAll('.client .edit, .client .button, .client .label').forEach(withLargeText);
+    }
     // A control moved into or out of the box loses the focus: it gets it back.
     const focused = document.activeElement;
     for (const win of windows) {

@@ -129,6 +129,11 @@ describe('the page on the screen it is on', () => {
         for (const c of [...s.controls, s.caption].filter((c) => c.text !== null)) {
           assert.ok(c.text >= 12, `${c.id}'s text at ${c.text} pixels on the screen`);
         }
+        // And to the browser, which knows nothing of the page's scale: the
+        // window's texts, before any point is entered.
+        for (const c of s.controls.filter((c) => c.text !== null && c.id !== 'PaintBox1')) {
+          assert.ok(c.fontSize >= 12, `${c.id}'s text at ${c.fontSize} CSS pixels`);
+        }
         // Nothing over anything else, nothing beyond the window or the page.
         for (const [i, a] of s.controls.entries()) {
           for (const b of s.controls.slice(i + 1)) assert.ok(!overlap(a, b), `${a.id} over ${b.id}`);
