@@ -62,9 +62,9 @@ const WindowLayout = (() => {
     const plots = Array.from(client.children).filter((el) => el.classList.contains('paintbox'));
     // Measured where the design puts them.
     const around = box(client, controls), plotBox = box(client, plots);
-    const frame = win.offsetHeight - client.offsetHeight;  // the caption bar and the frame's edges
     win.design = { width: win.style.width, height: win.style.height };
     win.classList.add('phone');
+    const frame = win.offsetHeight - client.offsetHeight;  // the caption bar and the frame's edges
     win.style.width = `${pageWidth}px`;
     const width = pageWidth - (win.offsetWidth - client.offsetWidth);
 
