@@ -19,7 +19,8 @@ cd "$(dirname "$0")/.."
 
 what=${1:-serve}
 case "$what" in
-  serve | build | test | bench) ;;
+  serve | build | test) ;;
+  bench) [ "${2:-link}" = link ] || { echo "usage: scripts/web.sh bench [link]" >&2; exit 2; } ;;
   *) echo "usage: scripts/web.sh [build|test|bench [link]]" >&2; exit 2 ;;
 esac
 
@@ -54,7 +55,9 @@ case "$what" in
     cd tests/web && exec node --test
     ;;
   bench)
-    cmake --build --preset web --target sweep_bench_page -j "$(nproc)"
+    if [ "${2:-}" != link ]; then
+      cmake --build --preset web --target sweep_bench_page -j "$(nproc)"
+    fi
     browser_tests
     cd tests/web && exec node bench.mjs ${2:+"$2"}
     ;;
