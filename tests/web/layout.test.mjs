@@ -63,6 +63,7 @@ function shown() {
     client: onScreen(win.querySelector('.client')),
     controls: controls.map(onScreen),
     rows: rows.map(onScreen),
+    tools: Array.from(document.querySelectorAll('#page-tools .tool')).filter((el) => el.offsetParent !== null).map(onScreen),
     plot: { css: document.getElementById('PaintBox1').getBoundingClientRect().width, picture: Controls.picture(document.getElementById('PaintBox1')).width },
   };
 }
@@ -126,8 +127,13 @@ describe('the page on the screen it is on', () => {
         for (const c of s.controls.filter((c) => Targets.includes(c.id))) {
           assert.ok(c.right - c.left >= 24 && c.bottom - c.top >= 24, `${c.id} is ${c.right - c.left} x ${c.bottom - c.top} on the screen`);
         }
-        for (const c of [...s.controls, s.caption].filter((c) => c.text !== null)) {
+        for (const c of [...s.controls, s.caption, ...s.tools].filter((c) => c.text !== null)) {
           assert.ok(c.text >= 12, `${c.id}'s text at ${c.text} pixels on the screen`);
+        }
+        assert.ok(s.tools.length >= 2, 'the page\'s tools shown');
+        for (const c of s.tools) {
+          assert.ok(c.right - c.left >= 24 && c.bottom - c.top >= 24, `${c.id} is ${c.right - c.left} x ${c.bottom - c.top} on the screen`);
+          assert.ok(c.right <= screenWidth + 0.5 && c.top >= s.window.bottom - 0.5, `${c.id} under the window, on the screen`);
         }
         // And to the browser, which knows nothing of the page's scale: the
         // window's texts, before any point is entered.
