@@ -57,7 +57,7 @@ function shown() {
   return {
     scale,
     layout: document.documentElement.dataset.layout,
-    page: { width: document.documentElement.clientWidth, height: document.documentElement.scrollHeight },
+    page: { width: Math.max(document.documentElement.clientWidth, document.documentElement.scrollWidth) },
     window: onScreen(win),
     caption: onScreen(win.querySelector('.caption')),
     client: onScreen(win.querySelector('.client')),
