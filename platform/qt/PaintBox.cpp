@@ -191,12 +191,21 @@ protected:
     void mousePressEvent(QMouseEvent* event) override { event->accept(); }
     void mouseDoubleClickEvent(QMouseEvent* event) override { event->accept(); }
 
+    // Where the release is: the device pixel of the window it names, to the
+    // window's pixel by the rule of every platform, then from the paint
+    // box's corner. Qt hands the device pixel over divided by the scale, as
+    // the window's position in its own pixels; its position in the widget
+    // is that rounded to the nearest pixel, which at a fractional scale
+    // (and at 200 %) gives another pixel than the rule's.
     void mouseReleaseEvent(QMouseEvent* event) override
     {
         event->accept();
-        const QPointF at = event->position();
+        const qreal scale = devicePixelRatioF();
+        const QPointF at = event->scenePosition() * scale;
+        const QPoint corner = mapTo(window(), QPoint(0, 0));
         RunOnMouseUp(*owner_, ButtonOf(event->button()), ShiftOf(event->modifiers(), event->buttons()),
-                        static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y())));
+                     PixelOfDevicePixel(DevicePixelAt(at.x()), scale) - corner.x(),
+                     PixelOfDevicePixel(DevicePixelAt(at.y()), scale) - corner.y());
     }
 
 private:

@@ -5,7 +5,8 @@ Wine draws the windows' frames itself here (its X11 driver's Managed=N), as
 Windows does, so that the box is a window of its own that takes the
 keyboard. A zoom of "abc" and "Disegna" must bring up the box captioned
 with the application's title ("interpolazione") and showing the stop icon;
-Return must close it; the window must then go on as before: zoom 10 and
+Return must close it and give the focus back to "Disegna", with its ring,
+so that Space brings the box up again; the window must then go on as before: zoom 10 and
 "Disegna" draw the sine, every pixel as the in-memory surface has it; and
 Shift+Tab back through the design's tab order from the last colour field
 must reach "Disegna", which Return presses; and closing the window ends the
@@ -34,6 +35,18 @@ def visible(session, name):
     if ids is None:
         raise Failure(f'xdotool did not tell within {WAIT:.0f} s whether a window "{name}" is shown')
     return ids[0] if ids else None
+
+
+FOCUS = 0x1a5fb4  # the focus ring's colour
+
+
+def ring_round(session, name):
+    """Whether the focus ring is shown round the control: two pixels out on its left and right."""
+    c = session.controls[name]
+    screen = session.screenshot()
+    middle = session.origin[1] + c['Top'] + c['Height'] // 2
+    return all(screen.at(session.origin[0] + x, middle) == FOCUS
+               for x in (c['Left'] - 2, c['Left'] + c['Width'] + 1))
 
 
 def wait_until(what, condition):
@@ -85,6 +98,16 @@ def main():
         session.command('xdotool', 'key', 'Return')
         wait_until('the error box still open after Return', lambda: visible(session, 'interpolazione') is None)
         print('Return closed it')
+
+        # The focus back on "Disegna", ringed, and Space presses it again:
+        # the same box.
+        wait_until('no focus ring round "Disegna" after the error box', lambda: ring_round(session, 'Button1'))
+        session.command('xdotool', 'key', 'space')
+        wait_until('Space after the error box did not press "Disegna" (no error box again)',
+                   lambda: visible(session, 'interpolazione'))
+        session.command('xdotool', 'key', 'Return')
+        wait_until('the error box still open after Return', lambda: visible(session, 'interpolazione') is None)
+        print('the focus back on "Disegna", its ring shown, and Space pressed it again: the box again, closed')
 
         session.type_into('Edit3', '10')
         session.click('Button1')
