@@ -6,7 +6,8 @@ Windows does, so that the box is a window of its own that takes the
 keyboard. A zoom of "abc" and "Disegna" must bring up the box captioned
 with the application's title ("interpolazione") and showing the stop icon;
 Return must close it and give the focus back to "Disegna", with its ring,
-so that Space brings the box up again; the window must then go on as before: zoom 10 and
+so that Space brings the box up again, and so again after another program's
+window was in front; the window must then go on as before: zoom 10 and
 "Disegna" draw the sine, every pixel as the in-memory surface has it; and
 Shift+Tab back through the design's tab order from the last colour field
 must reach "Disegna", which Return presses; and closing the window ends the
@@ -108,6 +109,31 @@ def main():
         session.command('xdotool', 'key', 'Return')
         wait_until('the error box still open after Return', lambda: visible(session, 'interpolazione') is None)
         print('the focus back on "Disegna", its ring shown, and Space pressed it again: the box again, closed')
+
+        # Another program's window in front (a second copy of the program,
+        # over this one, activated by a click on its plot) and closed with
+        # Alt+F4: this window is active again, with the focus on "Disegna".
+        other = subprocess.Popen([*args.emulator, args.program], env=session.env, stdin=subprocess.DEVNULL,
+                                 stdout=open(os.path.join(args.work, 'other.log'), 'wb'), stderr=subprocess.STDOUT)
+        try:
+            def shown_other():
+                ids = search('^Form1$', session.env, time.monotonic() + WAIT) or []
+                return [i for i in ids if int(i) != session.window]
+            wait_until('no second window "Form1"', shown_other)
+            session.click_plot(300, 300)
+            session.command('xdotool', 'key', 'alt+F4')
+            other.wait(timeout=WAIT)
+        finally:
+            if other.poll() is None:
+                other.kill()
+                other.wait()
+        wait_until('no focus ring round "Disegna" after another program\'s window', lambda: ring_round(session, 'Button1'))
+        session.command('xdotool', 'key', 'space')
+        wait_until('Space after another program\'s window did not press "Disegna" (no error box)',
+                   lambda: visible(session, 'interpolazione'))
+        session.command('xdotool', 'key', 'Return')
+        wait_until('the error box still open after Return', lambda: visible(session, 'interpolazione') is None)
+        print('another program\'s window in front and closed: the focus back on "Disegna", ringed, Space pressing it')
 
         session.type_into('Edit3', '10')
         session.click('Button1')
