@@ -2,7 +2,6 @@
 // per pixel, by the rule of every platform: the device pixel the pointer is
 // on belongs to the pixel its centre falls in (tests/support/DevicePixelCases.h).
 #include "DevicePixelCases.h"
-#include "Mapping.h"
 #include "WindowFixture.h"
 
 class ScaledScreen : public WindowFixture {};
@@ -15,11 +14,7 @@ TEST_F(ScaledScreen, TheDevicePixelEntersThePointOfThePixelItsCentreFallsIn)
         OpenWindow();
         MousePressOnDevice(*form, c.device, c.device, c.scale);
         MouseReleaseOnDevice(*form, c.device, c.device, c.scale);
-        const TPaintBox& box = *form->PaintBox1;
-        ASSERT_EQ(Plot.PointCount, 1);
-        const WorldPos expected = ScreenToWorld(Plot, c.pixel - box.Left(), c.pixel - box.Top());
-        EXPECT_EQ(Plot.PointX[0], expected.x);
-        EXPECT_EQ(Plot.PointY[0], expected.y);
+        EXPECT_TRUE(OnePointAtThePixelOf(*form, c));
     }
 }
 

@@ -10,7 +10,6 @@
 #include <functional>
 
 #include "DevicePixelCases.h"
-#include "Mapping.h"
 #include "qt/QtAccess.h"
 #include "WindowFixture.h"
 
@@ -197,11 +196,7 @@ TEST_F(WindowTest, AtThisScaleADevicePixelEntersThePointOfItsPixel)
         SCOPED_TRACE("device pixel " + std::to_string(c.device));
         form->Button3->OnClick(form->Button3);  // "Cancella": a column of its own
         ClickDevicePixel(window, c.device, c.device);
-        ASSERT_EQ(Plot.PointCount, 1);
-        const WorldPos expected =
-            ScreenToWorld(Plot, c.pixel - form->PaintBox1->Left(), c.pixel - form->PaintBox1->Top());
-        EXPECT_EQ(Plot.PointX[0], expected.x);
-        EXPECT_EQ(Plot.PointY[0], expected.y);
+        EXPECT_TRUE(OnePointAtThePixelOf(*form, c));
     }
     if (std::abs(scale - 1.5) < 1e-6) {
         form->Button3->OnClick(form->Button3);

@@ -7,8 +7,15 @@
 // pixel's start rounded down, the start rounded to the nearest pixel, or an
 // edge's centre given to the earlier pixel. Every case lies on the plot
 // (from the window's pixel 4 across and 1 down) on both axes.
+// Mapping.h before any windows.h, whose RGB macro would rename its RGB.
+#include "Mapping.h"
+
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <vector>
+
+#include "Unit1.h"
 
 struct DevicePixelCase {
     double scale;
@@ -53,6 +60,19 @@ inline std::vector<DevicePixelCase> DevicePixelCasesAt(double scale)
         if (std::abs(c.scale - scale) < 1e-6)
             at.push_back(c);
     return at;
+}
+
+// Whether the window has one point, that of the window's pixel (pixel,
+// pixel): the case's on both axes.
+inline ::testing::AssertionResult OnePointAtThePixelOf(const TForm1& form, const DevicePixelCase& c)
+{
+    if (Plot.PointCount != 1)
+        return ::testing::AssertionFailure() << Plot.PointCount << " points";
+    const WorldPos expected = ScreenToWorld(Plot, c.pixel - form.PaintBox1->Left(), c.pixel - form.PaintBox1->Top());
+    if (Plot.PointX[0] != expected.x || Plot.PointY[0] != expected.y)
+        return ::testing::AssertionFailure() << "the point " << Plot.PointX[0] << ", " << Plot.PointY[0] << ", not "
+                                             << expected.x << ", " << expected.y << " (the pixel " << c.pixel << ")";
+    return ::testing::AssertionSuccess();
 }
 
 // Five rows of the screen at 150 %, two of them on an edge, each in a

@@ -50,6 +50,17 @@ def ring_round(session, name):
                for x in (c['Left'] - 2, c['Left'] + c['Width'] + 1))
 
 
+def space_presses_disegna(session, after):
+    """After `after`, the ring round "Disegna", and Space on it brings up the box again (the zoom is
+    still "abc"), which Return closes."""
+    wait_until(f'no focus ring round "Disegna" after {after}', lambda: ring_round(session, 'Button1'))
+    session.command('xdotool', 'key', 'space')
+    wait_until(f'Space after {after} did not press "Disegna" (no error box)',
+               lambda: visible(session, 'interpolazione'))
+    session.command('xdotool', 'key', 'Return')
+    wait_until('the error box still open after Return', lambda: visible(session, 'interpolazione') is None)
+
+
 def wait_until(what, condition):
     deadline = time.monotonic() + WAIT
     while True:
@@ -102,12 +113,7 @@ def main():
 
         # The focus back on "Disegna", ringed, and Space presses it again:
         # the same box.
-        wait_until('no focus ring round "Disegna" after the error box', lambda: ring_round(session, 'Button1'))
-        session.command('xdotool', 'key', 'space')
-        wait_until('Space after the error box did not press "Disegna" (no error box again)',
-                   lambda: visible(session, 'interpolazione'))
-        session.command('xdotool', 'key', 'Return')
-        wait_until('the error box still open after Return', lambda: visible(session, 'interpolazione') is None)
+        space_presses_disegna(session, 'the error box')
         print('the focus back on "Disegna", its ring shown, and Space pressed it again: the box again, closed')
 
         # Another program's window in front (a second copy of the program,
@@ -127,12 +133,7 @@ def main():
             if other.poll() is None:
                 other.kill()
                 other.wait()
-        wait_until('no focus ring round "Disegna" after another program\'s window', lambda: ring_round(session, 'Button1'))
-        session.command('xdotool', 'key', 'space')
-        wait_until('Space after another program\'s window did not press "Disegna" (no error box)',
-                   lambda: visible(session, 'interpolazione'))
-        session.command('xdotool', 'key', 'Return')
-        wait_until('the error box still open after Return', lambda: visible(session, 'interpolazione') is None)
+        space_presses_disegna(session, "another program's window")
         print('another program\'s window in front and closed: the focus back on "Disegna", ringed, Space pressing it')
 
         session.type_into('Edit3', '10')

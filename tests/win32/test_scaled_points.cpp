@@ -3,8 +3,8 @@
 // release at a device pixel of the window enters the point of the pixel
 // that device pixel belongs to, by the rule of every platform
 // (tests/support/DevicePixelCases.h).
-// Before windows.h, whose RGB macro would rename its RGB.
-#include "Mapping.h"
+// First: it includes the plot's Mapping.h, which must come before windows.h.
+#include "DevicePixelCases.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -12,7 +12,6 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "DevicePixelCases.h"
 #include "DrivenWindow.h"
 #include "win32/Win32Access.h"
 
@@ -46,11 +45,7 @@ TEST_F(WindowsScaledPointsTest, ADevicePixelEntersThePointOfItsPixel)
         SCOPED_TRACE("device pixel " + std::to_string(c.device));
         Click(form->Button3);  // "Cancella": a column of its own
         ClickDevicePixel(c.device, c.device);
-        ASSERT_EQ(Plot.PointCount, 1);
-        const WorldPos expected =
-            ScreenToWorld(Plot, c.pixel - form->PaintBox1->Left(), c.pixel - form->PaintBox1->Top());
-        EXPECT_EQ(Plot.PointX[0], expected.x);
-        EXPECT_EQ(Plot.PointY[0], expected.y);
+        EXPECT_TRUE(OnePointAtThePixelOf(*form, c));
     }
     if (std::abs(scale - 1.5) < 1e-6) {
         Click(form->Button3);
