@@ -6,6 +6,7 @@
 #include "ListBox.h"
 #include "NullAccess.h"
 #include "PaintBox.h"
+#include "PixelMarks.h"
 
 namespace {
 bool Contains(const TControl& control, int x, int y)
@@ -49,6 +50,16 @@ void MouseRelease(TForm& window, int x, int y, TMouseButton button, TShiftState 
         RunOnMouseUp(*box, button, shift, x - box->Left(), y - box->Top());
     else if (auto* clicked = dynamic_cast<TButton*>(pressed); clicked != nullptr && Contains(*clicked, x, y))
         RunOnClick(*clicked);
+}
+
+void MousePressOnDevice(TForm& window, long x, long y, double scale, TMouseButton button, TShiftState shift)
+{
+    MousePress(window, PixelOfDevicePixel(x, scale), PixelOfDevicePixel(y, scale), button, shift);
+}
+
+void MouseReleaseOnDevice(TForm& window, long x, long y, double scale, TMouseButton button, TShiftState shift)
+{
+    MouseRelease(window, PixelOfDevicePixel(x, scale), PixelOfDevicePixel(y, scale), button, shift);
 }
 
 void PressKey(TForm& window, NullKey key, TShiftState shift, bool repeated)

@@ -84,6 +84,14 @@ enum class NullKey {
 // nothing.
 void MousePress(TForm& window, int x, int y, TMouseButton button = mbLeft, TShiftState shift = {});
 void MouseRelease(TForm& window, int x, int y, TMouseButton button = mbLeft, TShiftState shift = {});
+// The same on a screen of `scale` device pixels per pixel (1.5 at 150 %):
+// (x, y) is a device pixel of the window's client area, and the press or
+// release is at the window's pixel it belongs to, by the rule of every
+// platform (shared/PixelMarks.h, PixelOfDevicePixel).
+void MousePressOnDevice(TForm& window, long x, long y, double scale, TMouseButton button = mbLeft,
+                        TShiftState shift = {});
+void MouseReleaseOnDevice(TForm& window, long x, long y, double scale, TMouseButton button = mbLeft,
+                          TShiftState shift = {});
 
 // A key pressed (and released) with the shift keys held (ssShift, ssCtrl,
 // ssAlt), to the control with the focus; repeated: the key is held down and

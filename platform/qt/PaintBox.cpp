@@ -191,12 +191,31 @@ protected:
     void mousePressEvent(QMouseEvent* event) override { event->accept(); }
     void mouseDoubleClickEvent(QMouseEvent* event) override { event->accept(); }
 
+    // Where the release is: the device pixel of the window it names, to the
+    // window's pixel by the rule of every platform, then from the paint
+    // box's corner. Qt hands the device pixel over divided by the scale; its
+    // position in the widget is that rounded to the nearest pixel, which at
+    // a fractional scale (and at 200 %) gives another pixel than the rule's.
     void mouseReleaseEvent(QMouseEvent* event) override
     {
         event->accept();
-        const QPointF at = event->position();
+        const qreal scale = devicePixelRatioF();
+        const QPoint corner = mapTo(window(), QPoint(0, 0));
+        const QPointF at = (QPointF(corner) + Unrounded(*event)) * scale;
         RunOnMouseUp(*owner_, ButtonOf(event->button()), ShiftOf(event->modifiers(), event->buttons()),
-                        static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y())));
+                     PixelOfDevicePixel(DevicePixelAt(at.x()), scale) - corner.x(),
+                     PixelOfDevicePixel(DevicePixelAt(at.y()), scale) - corner.y());
+    }
+
+    // The event's position in the widget before Qt rounded it. Qt's own
+    // events carry it as the position in the window (scenePosition), their
+    // position in the widget being that rounded; an event made for the
+    // widget by a program (a test, the replay tool) carries its position in
+    // the widget as both.
+    QPointF Unrounded(const QMouseEvent& event) const
+    {
+        const QPointF fromWindow = event.scenePosition() - QPointF(mapTo(window(), QPoint(0, 0)));
+        return fromWindow.toPoint() == event.position().toPoint() ? fromWindow : event.position();
     }
 
 private:

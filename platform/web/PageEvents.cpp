@@ -4,6 +4,7 @@
 #include "Button.h"
 #include "PageAccess.h"
 #include "PaintBox.h"
+#include "PixelMarks.h"
 
 extern "C" {
 
@@ -33,6 +34,14 @@ void WebMouseUp(int element, int button, unsigned shift, int x, int y)
     }
     RunOnMouseUp(*box, pressed, TShiftState{shift}, x, y);
     ShowChangedPictures();
+}
+
+// The window's pixel, along one axis, of a position in the screen's pixels
+// (the page's CSS pixels times the pixel ratio) from the corner of the
+// window's client area: by the rule of every platform.
+int WebPlotPixel(double position, double ratio)
+{
+    return PixelOfDevicePixel(DevicePixelAt(position), ratio);
 }
 
 // The plot took (focused 1) or lost the keyboard's focus.

@@ -53,10 +53,15 @@ const Controls = (() => {
     // The buttons held, to tell each one's release when several are.
     let held = 0;
     const report = (e, button) => {
-      const rect = canvas.getBoundingClientRect();
       const shift = (e.shiftKey ? 1 : 0) | (e.altKey ? 2 : 0) | (e.ctrlKey ? 4 : 0) |
         (e.buttons & 1 ? 8 : 0) | (e.buttons & 2 ? 16 : 0) | (e.buttons & 4 ? 32 : 0);
-      const x = Math.floor(e.clientX - rect.left), y = Math.floor(e.clientY - rect.top);
+      // The screen's pixel under the pointer, counted from the corner of
+      // the window's client area, to the plot's pixel by the program's rule
+      // of every platform, as on the desktop.
+      const client = canvas.parentElement.getBoundingClientRect();
+      const ratio = window.devicePixelRatio || 1;
+      const x = Module._WebPlotPixel((e.clientX - client.left) * ratio, ratio) - canvas.offsetLeft;
+      const y = Module._WebPlotPixel((e.clientY - client.top) * ratio, ratio) - canvas.offsetTop;
       userAction({ kind: 'release', element: canvas, x, y }, () => Module._WebMouseUp(id, button, shift, x, y));
       canvas.dispatchEvent(new Event('plotrelease', { bubbles: true }));
     };

@@ -23,9 +23,72 @@ void LayOutAgain(HWND window)
     EnumChildWindows(window, PlaceAgain, 0);
 }
 
+// The focus kept across the window's deactivation, as the dialog manager
+// keeps it: the control that had it when the window lost the activation
+// (to its error box, another program's window, being minimised) has it
+// again when the window is active and shown again; one that is gone,
+// hidden or disabled by then leaves it to the first control of the tab
+// order. The system alone would give it to the window itself, where no
+// control shows it or takes a key.
+void KeepFocus(HWND window)
+{
+    HWND focus = GetFocus();
+    if (focus != nullptr && IsChild(window, focus))
+        if (TControl* form = ControlOf(window))
+            ImplOf(*form).lastFocus = focus;
+}
+
+bool TakesFocus(HWND window, HWND control)
+{
+    return control != nullptr && IsChild(window, control) && IsWindowVisible(control) && IsWindowEnabled(control);
+}
+
+void GiveFocusBack(HWND window)
+{
+    const TControl* form = ControlOf(window);
+    if (form == nullptr || IsIconic(window))
+        return;
+    HWND last = ImplOf(*form).lastFocus;
+    if (!TakesFocus(window, last))
+        last = GetNextDlgTabItem(window, nullptr, FALSE);
+    if (TakesFocus(window, last))
+        SetFocus(last);
+}
+
 LRESULT CALLBACK FormProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
+    case WM_ACTIVATE:
+        if (LOWORD(wParam) == WA_INACTIVE) {
+            KeepFocus(window);
+            break;
+        }
+        if (HIWORD(wParam) != 0)  // activated while minimised: the window keeps the keys until restored
+            break;
+        GiveFocusBack(window);
+        return 0;
+    case WM_SETFOCUS:
+        // The focus given to the window itself (by the system, restoring it
+        // from the taskbar): on to its control.
+        GiveFocusBack(window);
+        return 0;
+    case WM_SYSCOMMAND: {
+        // Minimised while active, the window itself takes the focus, without
+        // being deactivated first.
+        if ((wParam & 0xFFF0) == SC_MINIMIZE)
+            KeepFocus(window);
+        const LRESULT result = DefWindowProcW(window, message, wParam, lParam);
+        // Restored: the focus the window held while minimised goes back to
+        // its control.
+        if (GetFocus() == window)
+            GiveFocusBack(window);
+        return result;
+    }
+    case WM_SIZE:
+        // The same, restored otherwise (by the taskbar).
+        if (wParam != SIZE_MINIMIZED && GetFocus() == window)
+            GiveFocusBack(window);
+        break;
     case WM_COMMAND:
         if (HIWORD(wParam) == BN_CLICKED)
             if (auto* button = dynamic_cast<TButton*>(ControlOf(reinterpret_cast<HWND>(lParam)))) {

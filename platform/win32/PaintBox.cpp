@@ -3,7 +3,6 @@
 #include <windowsx.h>
 
 #include <algorithm>
-#include <cmath>
 #include <unordered_map>
 
 #include "Application.h"
@@ -270,12 +269,13 @@ LRESULT CALLBACK PaintBoxProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARA
     case WM_XBUTTONUP: {
         if ((wParam & kAnyButton) == 0 && GetCapture() == hwnd)
             ReleaseCapture();
-        // From the screen's pixels within the paint box to the design's,
-        // rounded down as everywhere.
+        // The device pixel of the window's client area (the paint box's
+        // window begins at its first device pixel) to the design's pixel
+        // by the rule of every platform, then from the paint box's corner.
         const Placement place = PlacementOf(*box);
         const double scale = DpiOf(hwnd) / static_cast<double>(USER_DEFAULT_SCREEN_DPI);
-        const int x = static_cast<int>(std::floor((place.across.First() + GET_X_LPARAM(lParam)) / scale)) - box->Left();
-        const int y = static_cast<int>(std::floor((place.down.First() + GET_Y_LPARAM(lParam)) / scale)) - box->Top();
+        const int x = PixelOfDevicePixel(place.across.First() + GET_X_LPARAM(lParam), scale) - box->Left();
+        const int y = PixelOfDevicePixel(place.down.First() + GET_Y_LPARAM(lParam), scale) - box->Top();
         RunOnMouseUp(*box, ButtonOf(message, wParam), ShiftOf(wParam), x, y);
         return message == WM_XBUTTONUP ? TRUE : 0;
     }

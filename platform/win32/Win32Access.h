@@ -26,6 +26,9 @@ struct TControl::Impl {
     // the screen's pixels; 0 for none).
     TColor background = clBtnFace;
     SIZE minimum = {0, 0};
+    // A window's: the control that had the focus when it was last
+    // deactivated, to have it again when the window is activated.
+    HWND lastFocus = nullptr;
 };
 
 // The GDI colour of a TColor that is not a system colour (0x00BBGGRR is

@@ -9,10 +9,29 @@
 #include <cstdlib>
 #include <functional>
 
+#include "DevicePixelCases.h"
 #include "qt/QtAccess.h"
 #include "WindowFixture.h"
 
 namespace {
+// A press and a release at a device pixel of the window's client area, as
+// the window system hands them to Qt: the device pixel's position, which Qt
+// divides by the scale (qt_handleMouseEvent takes the window's position and
+// multiplies it by the scale first, as Qt Test's own events do).
+void ClickDevicePixel(QWindow* window, long x, long y)
+{
+    static int timestamp = 0;
+    const qreal scale = window->devicePixelRatio();
+    const QPointF local(x / scale, y / scale);
+    const QPointF global = local + QPointF(window->mapToGlobal(QPoint(0, 0)));
+    timestamp += 1000;  // never a double click
+    qt_handleMouseEvent(window, local, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress,
+                        Qt::NoModifier, timestamp);
+    qt_handleMouseEvent(window, local, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease,
+                        Qt::NoModifier, timestamp + 10);
+    QApplication::processEvents();
+}
+
 constexpr TColor Red = 0x0000FF;   // 0x00BBGGRR
 constexpr TColor Blue = 0xFF0000;
 
@@ -158,5 +177,36 @@ TEST_F(WindowTest, TheWindowOpensWhollyOnItsScreen)
     }
     if (room.contains(QRect(140, 110, 594, 375))) {
         EXPECT_EQ(outer.topLeft(), QPoint(140, 110)) << "moved although it fitted where it was designed";
+    }
+}
+
+// The mouse at a device pixel enters the point of the window's pixel that
+// device pixel belongs to, by the rule of every platform
+// (tests/support/DevicePixelCases.h), not Qt's own rounding to the nearest.
+TEST_F(WindowTest, AtThisScaleADevicePixelEntersThePointOfItsPixel)
+{
+    OpenWindow();
+    QWindow* window = WidgetOf(*form)->windowHandle();
+    ASSERT_NE(window, nullptr);
+    const double scale = window->devicePixelRatio();
+    const std::vector<DevicePixelCase> cases = DevicePixelCasesAt(scale);
+    if (cases.empty())
+        GTEST_SKIP() << "no device pixels listed at a scale of " << scale;
+    for (const DevicePixelCase& c : cases) {
+        SCOPED_TRACE("device pixel " + std::to_string(c.device));
+        form->Button3->OnClick(form->Button3);  // "Cancella": a column of its own
+        ClickDevicePixel(window, c.device, c.device);
+        EXPECT_TRUE(OnePointAtThePixelOf(*form, c));
+    }
+    if (std::abs(scale - 1.5) < 1e-6) {
+        form->Button3->OnClick(form->Button3);
+        std::vector<std::string> ys, shown;
+        for (const ScreenRowCase& c : RowsAtOneHundredFiftyPercent()) {
+            ClickDevicePixel(window, c.column, c.row);
+            ys.push_back(c.y);
+        }
+        for (int i = 0; i < form->ListBox2->Items()->Count(); ++i)
+            shown.push_back(form->ListBox2->Items()->Strings(i));
+        EXPECT_EQ(shown, ys);
     }
 }

@@ -338,6 +338,53 @@ describe('the page', () => {
   });
 });
 
+// Device pixels of the window's client area at 125, 150, 175 and 200 %, and
+// the window's pixel each belongs to (its centre's, an edge's to the later
+// pixel), as the desktop's tests have them (tests/support/DevicePixelCases.h).
+const devicePixels = [
+  [1.25, 11, 9], [1.25, 12, 10], [1.25, 13, 10], [1.25, 16, 13],
+  [1.5, 198, 132], [1.5, 199, 133], [1.5, 200, 133], [1.5, 201, 134], [1.5, 202, 135],
+  [1.75, 8, 4], [1.75, 10, 6], [1.75, 12, 7], [1.75, 15, 8],
+  [2, 20, 10], [2, 21, 10], [2, 22, 11], [2, 399, 199],
+];
+
+describe('the mouse at a fractional pixel ratio', () => {
+  test('a device pixel enters the point of the pixel it belongs to, as on the desktop', async () => {
+    for (const ratio of [1.25, 1.5, 1.75, 2]) {
+      const { page, context } = await fresh({ deviceScaleFactor: ratio });
+      try {
+        const client = await page.evaluate(() => {
+          const rect = document.getElementById('PaintBox1').parentElement.getBoundingClientRect();
+          return { left: rect.left, top: rect.top };
+        });
+        // The mouse at the device pixel's corner, as a real one is.
+        const clickDevice = async (x, y) => {
+          await page.mouse.move(client.left + x / ratio, client.top + y / ratio);
+          await page.mouse.down();
+          await page.mouse.up();
+        };
+        for (const [scale, device, pixel] of devicePixels.filter(([scale]) => scale === ratio)) {
+          await page.click('#Button3');
+          await clickDevice(device, device);
+          const entered = [await rows(page, 'ListBox1'), await rows(page, 'ListBox2')];
+          await page.click('#Button3');
+          await releaseOnPlot(page, pixel - 4, pixel - 1);
+          assert.deepEqual(entered, [await rows(page, 'ListBox1'), await rows(page, 'ListBox2')],
+            `device pixel ${device} at ${scale}: the pixel ${pixel}`);
+        }
+        if (ratio === 1.5) {
+          // The screen's rows 198 to 202, each in a column of its own.
+          await page.click('#Button3');
+          for (let row = 198; row <= 202; ++row) await clickDevice(300 + 3 * (row - 198), row);
+          assert.deepEqual(await rows(page, 'ListBox2'), ['4.15', '4.05', '4.05', '3.95', '3.85']);
+        }
+      } finally {
+        await context.close();
+      }
+    }
+  });
+});
+
 describe('the look', () => {
   test('the point count, written by the program only, stays readable: contrast at least 4.5:1', async () => {
     const { page, context } = await openPage(served.browser, replayAddress(served.server.origin, 'release 100 100\n'));

@@ -5,7 +5,9 @@ Wine draws the windows' frames itself here (its X11 driver's Managed=N), as
 Windows does, so that the box is a window of its own that takes the
 keyboard. A zoom of "abc" and "Disegna" must bring up the box captioned
 with the application's title ("interpolazione") and showing the stop icon;
-Return must close it; the window must then go on as before: zoom 10 and
+Return must close it and give the focus back to "Disegna", with its ring,
+so that Space brings the box up again, and so again after another program's
+window was in front; the window must then go on as before: zoom 10 and
 "Disegna" draw the sine, every pixel as the in-memory surface has it; and
 Shift+Tab back through the design's tab order from the last colour field
 must reach "Disegna", which Return presses; and closing the window ends the
@@ -34,6 +36,29 @@ def visible(session, name):
     if ids is None:
         raise Failure(f'xdotool did not tell within {WAIT:.0f} s whether a window "{name}" is shown')
     return ids[0] if ids else None
+
+
+FOCUS = 0x1a5fb4  # the focus ring's colour
+
+
+def ring_round(session, name):
+    """Whether the focus ring is shown round the control: two pixels out on its left and right."""
+    c = session.controls[name]
+    screen = session.screenshot()
+    middle = session.origin[1] + c['Top'] + c['Height'] // 2
+    return all(screen.at(session.origin[0] + x, middle) == FOCUS
+               for x in (c['Left'] - 2, c['Left'] + c['Width'] + 1))
+
+
+def space_presses_disegna(session, after):
+    """After `after`, the ring round "Disegna", and Space on it brings up the box again (the zoom is
+    still "abc"), which Return closes."""
+    wait_until(f'no focus ring round "Disegna" after {after}', lambda: ring_round(session, 'Button1'))
+    session.command('xdotool', 'key', 'space')
+    wait_until(f'Space after {after} did not press "Disegna" (no error box)',
+               lambda: visible(session, 'interpolazione'))
+    session.command('xdotool', 'key', 'Return')
+    wait_until('the error box still open after Return', lambda: visible(session, 'interpolazione') is None)
 
 
 def wait_until(what, condition):
@@ -85,6 +110,31 @@ def main():
         session.command('xdotool', 'key', 'Return')
         wait_until('the error box still open after Return', lambda: visible(session, 'interpolazione') is None)
         print('Return closed it')
+
+        # The focus back on "Disegna", ringed, and Space presses it again:
+        # the same box.
+        space_presses_disegna(session, 'the error box')
+        print('the focus back on "Disegna", its ring shown, and Space pressed it again: the box again, closed')
+
+        # Another program's window in front (a second copy of the program,
+        # over this one, activated by a click on its plot) and closed with
+        # Alt+F4: this window is active again, with the focus on "Disegna".
+        other = subprocess.Popen([*args.emulator, args.program], env=session.env, stdin=subprocess.DEVNULL,
+                                 stdout=open(os.path.join(args.work, 'other.log'), 'wb'), stderr=subprocess.STDOUT)
+        try:
+            def shown_other():
+                ids = search('^Form1$', session.env, time.monotonic() + WAIT) or []
+                return [i for i in ids if int(i) != session.window]
+            wait_until('no second window "Form1"', shown_other)
+            session.click_plot(300, 300)
+            session.command('xdotool', 'key', 'alt+F4')
+            other.wait(timeout=WAIT)
+        finally:
+            if other.poll() is None:
+                other.kill()
+                other.wait()
+        space_presses_disegna(session, "another program's window")
+        print('another program\'s window in front and closed: the focus back on "Disegna", ringed, Space pressing it')
 
         session.type_into('Edit3', '10')
         session.click('Button1')
