@@ -25,12 +25,8 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 rm -rf "$work"
 mkdir -p "$work"
-user=$(id -un)
-home=$WINEPREFIX/drive_c/users/$user
-installed=$home/AppData/Local/Programs/Interpolazione
+. "$top/tests/win32/installation.sh"
 installed_windows='C:\users\'"$user"'\AppData\Local\Programs\Interpolazione'
-entry="$home/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Interpolazione.lnk"
-key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Interpolazione'
 installer_title='Installazione di Interpolazione'
 uninstaller_title='Disinstallazione di Interpolazione'
 box_title='Interpolazione'

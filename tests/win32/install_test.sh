@@ -16,11 +16,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 rm -rf "$work"
 mkdir -p "$work"
-user=$(id -un)
-home=$WINEPREFIX/drive_c/users/$user
-installed=$home/AppData/Local/Programs/Interpolazione
-entry="$home/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Interpolazione.lnk"
-key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Interpolazione'
+. "$top/tests/win32/installation.sh"
 
 # Everything on a display of its own (Wine's desktop process, started by
 # the first program of the prefix, keeps the display it was started with).

@@ -71,7 +71,7 @@ run wineboot -i >/dev/null 2>&1
 wineserver -w
 run "$setup" /S
 wineserver -w
-installed=$WINEPREFIX/drive_c/users/$(id -un)/AppData/Local/Programs/Interpolazione
+. "$top/tests/win32/installation.sh"
 verify "$installed/uninstall.exe"
 verify "$installed/interpolazione.exe"
 run "$installed/uninstall.exe" /S
