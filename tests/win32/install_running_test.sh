@@ -4,7 +4,7 @@
 # --display):
 # - silently (/S) both refuse: exit code 2, the program's files, its
 #   Start-menu entry and its registry key as they were, the program still
-#   open;
+#   open; so does the installer with a copy open from another folder;
 # - through their pages, both stop at a box in Italian with Italian buttons
 #   that asks for it to be closed; cancelled, the page stays and nothing
 #   changes; "Chiudi Interpolazione" closes it and the work is done; the
@@ -115,6 +115,26 @@ for refusal in "${refusals[@]}"; do
   program_open || fail "${words[0]} closed the program without being asked to"
   echo "  ${words[0]}: refused with exit code 2, nothing changed"
 done
+
+# A copy open from another folder (the portable one) holds no installed
+# file: the installer finds it by the mark the program leaves in the
+# session, and refuses as well.
+run taskkill /IM interpolazione.exe >/dev/null 2>&1
+program_ended "closed as a user closes it"
+mkdir -p "$home/Temp/altrove"
+cp "$installed/interpolazione.exe" "$home/Temp/altrove/"
+run "$home/Temp/altrove/interpolazione.exe" >>"$work/program.log" 2>&1 &
+program=$!
+program_open "$wait" || fail "the copy in another folder shows no window"
+status=0
+run "$setup" /S || status=$?
+[ "$status" = 2 ] || fail "the silent installation with a copy open elsewhere ended with $status, not 2"
+unchanged "the silent installation with a copy open elsewhere"
+run taskkill /IM interpolazione.exe >/dev/null 2>&1
+program_ended "the copy, closed as a user closes it"
+rm -rf "$home/Temp/altrove"
+echo "  the silent installation with a copy open in another folder: refused"
+start_program
 
 echo "with the program open, through the installer's pages"
 run "$setup" >"$work/setup.log" 2>&1 &
