@@ -36,14 +36,15 @@ cross_packages=(g++-aarch64-linux-gnu qemu-user)
 # 64-bit Wine to run what they build with its fonts (MS Sans Serif among
 # them) and the i386 C library for the 32-bit Wine that
 # scripts/wine32-root.sh unpacks beside it (not installed: see there); NSIS
-# and zip for the installer and the portable archives; Xvfb and xdotool to
-# drive the window.
+# and zip for the installer and the portable archives, osslsigncode to sign
+# them (and openssl for the tests' certificate); Xvfb and xdotool to drive
+# the window.
 windows_packages=(
   cmake make
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix
   libgtest-dev
   wine wine64 fonts-wine libc6-i386
-  nsis zip
+  nsis zip osslsigncode openssl
   xvfb xdotool
 )
 # The package's test also validates its entries and reads the window's icon;

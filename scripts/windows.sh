@@ -202,7 +202,8 @@ cmake --build --preset release -j "$jobs" --target outcome_digest interpolazione
 # Xvfb at 100 %, 150 % and 200 % and its error box, the arithmetic's outcomes
 # and every replay script against the Linux build's, the bad script lines'
 # refusals and seeded random use of the window likewise, and (the 32-bit
-# build's run, the last) the installer installed and uninstalled.
+# build's run, the last) the installer installed and uninstalled, also with
+# the program open, and the packages signed with a certificate of the test's.
 export CMAKE_BUILD_PARALLEL_LEVEL=$jobs CTEST_PARALLEL_LEVEL=$jobs
 for preset in win64 win32; do
   echo "=== $preset: built, and its suite under Wine ==="

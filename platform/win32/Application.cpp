@@ -26,6 +26,20 @@ HINSTANCE Instance()
     return GetModuleHandleW(nullptr);
 }
 
+namespace {
+// A named mutex that says "the program runs in this session", for the
+// installer and the uninstaller (packaging/windows/interpolazione.nsi looks
+// for this very name) to ask for the program to be closed before they
+// replace or remove its file. Never closed: Windows releases it when the
+// process ends, and not before, so that its end means the program's file is
+// free.
+void MarkRunning()
+{
+    static const HANDLE running = CreateMutexW(nullptr, FALSE, L"Local\\Interpolazione.InEsecuzione");
+    (void)running;
+}
+}  // namespace
+
 TApplication::TApplication() : impl_(std::make_unique<Impl>())
 {
 }
@@ -49,6 +63,7 @@ void TApplication::Initialize(int&, char**)
     impl_->com = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
     RegisterFormClass();
     RegisterPaintBoxClass();
+    MarkRunning();
     impl_->initialized = true;
 }
 

@@ -16,11 +16,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 rm -rf "$work"
 mkdir -p "$work"
-user=$(id -un)
-home=$WINEPREFIX/drive_c/users/$user
-installed=$home/AppData/Local/Programs/Interpolazione
-entry="$home/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Interpolazione.lnk"
-key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Interpolazione'
+. "$top/tests/win32/installation.sh"
 
 # Everything on a display of its own (Wine's desktop process, started by
 # the first program of the prefix, keeps the display it was started with).
@@ -48,11 +44,17 @@ wineserver -w
 [ -f "$installed/uninstall.exe" ] || fail "no uninstaller"
 [ -f "$entry" ] || fail "no Start-menu entry"
 run reg query "$key" /v UninstallString | tr -d '\r' | grep -q 'uninstall.exe' || fail "no uninstaller among the installed programs"
+# The size the list of installed programs shows: what the installed files
+# take, in KB.
+size=$(run reg query "$key" /v EstimatedSize | tr -d '\r' | sed -n 's/.*REG_DWORD *0x\([0-9a-fA-F]*\).*/\1/p')
+[ -n "$size" ] || fail "no EstimatedSize among the installed program's values"
+bytes=$(find "$installed" -type f -printf '%s\n' | awk '{ total += $1 } END { print total }')
+[ $((16#$size)) = $((bytes / 1024)) ] || fail "EstimatedSize is $((16#$size)) KB, the installed files take $((bytes / 1024)) KB"
 # The 64-bit program on a 64-bit Windows (Wine's prefix is one).
 pe=$(od -An -tu4 -j60 -N4 "$installed/interpolazione.exe" | tr -d ' ')
 [ "$(od -An -tx2 -j$((pe + 4)) -N2 "$installed/interpolazione.exe" | tr -d ' ')" = 8664 ] ||
   fail "the installed program is not the 64-bit one"
-echo "installed: the program, its uninstaller, its Start-menu entry and its entry among the installed programs"
+echo "installed: the program, its uninstaller, its Start-menu entry and its entry among the installed programs, with its size"
 
 # Started as the Start menu starts it, and closed as a user closes it.
 run "$installed/interpolazione.exe" >"$work/program.log" 2>&1 &
