@@ -56,7 +56,8 @@ LessonPolynomial::LessonPolynomial(PointTable table)
 {
     CheckTable(table);
     for (std::size_t i = 0; i < table.X.size(); ++i)
-        Append(table.X[i], table.Y[i]);
+        Append(table.X[i], table.Y[i], false);
+    MakePowerForm();
 }
 
 void LessonPolynomial::Follow(const PointTable& table)
@@ -66,11 +67,47 @@ void LessonPolynomial::Follow(const PointTable& table)
         *this = LessonPolynomial(table);
         return;
     }
-    for (std::size_t i = table_.X.size(); i < table.X.size(); ++i)
-        Append(table.X[i], table.Y[i]);
+    if (table.X.size() > table_.X.size() + 1) {
+        *this = LessonPolynomial(table);
+        return;
+    }
+    if (table.X.size() == table_.X.size() + 1) {
+        Append(table.X.back(), table.Y.back(), true);
+        MakePowerTexts();
+    }
 }
 
-void LessonPolynomial::Append(double x, double y)
+void LessonPolynomial::MakePowerForm()
+{
+    // From the Newton form, nested from its last coefficient: with
+    // G_k = W[0..n-1] / W[0..k] (the product of the later ratios),
+    //   T_{n-1} = N[0..n-1],  T_k = N[0..k] G_k + (x - x_k) T_{k+1},
+    // and T_0 = W[0..n-1] p.
+    const std::size_t n = abscissae_.size();
+    powerNumerators_.clear();
+    powerDenominator_ = One;
+    for (std::size_t k = n; k-- > 0;) {
+        // (x - x_k) times T.
+        std::vector<Dyadic> shifted(powerNumerators_.size() + 1);
+        for (std::size_t m = 0; m < powerNumerators_.size(); ++m) {
+            shifted[m + 1] = shifted[m + 1] + powerNumerators_[m];
+            shifted[m] = shifted[m] - abscissae_[k] * powerNumerators_[m];
+        }
+        shifted[0] = shifted[0] + numerators_[k][0] * powerDenominator_;
+        powerNumerators_ = std::move(shifted);
+        powerDenominator_ = powerDenominator_ * ratios_[k];
+    }
+    MakePowerTexts();
+}
+
+void LessonPolynomial::MakePowerTexts()
+{
+    power_.clear();
+    for (const Dyadic& q : powerNumerators_)
+        power_.push_back(Quotient(q, powerDenominator_));
+}
+
+void LessonPolynomial::Append(double x, double y, bool updatePower)
 {
     // With W[i..j] the product of (x_b - x_a) over i <= a < b <= j, the
     // numerators N[i..j] = f[x_i..x_j] * W[i..j] satisfy a recurrence without
@@ -105,16 +142,18 @@ void LessonPolynomial::Append(double x, double y)
     for (std::size_t i = 0; i <= j; ++i)
         differences.push_back(Quotient(numerators[i], denominators[i]));
 
-    // The power form: with D the denominator of the Newton coefficients so
-    // far (W[0..j-1]) and Q = D p, the new point multiplies D by
-    // R = prod_{m<j} (x_j - x_m) and adds N[0..j] (x - x_0)...(x - x_{j-1}).
-    const Dyadic ratio = j == 0 ? One : towardsNew * gap[0];
-    powerDenominator_ = powerDenominator_ * ratio;
-    for (Dyadic& q : powerNumerators_)
-        q = q * ratio;
-    powerNumerators_.emplace_back();
-    for (std::size_t m = 0; m <= j; ++m)
-        powerNumerators_[m] = powerNumerators_[m] + numerators[0] * nodePolynomial_[m];
+    const Dyadic ratio = j == 0 ? One : towardsNew * gap[0]; // W[0..j] / W[0..j-1]
+    if (updatePower) {
+        // With D = W[0..j-1], the denominator of the Newton coefficients so
+        // far, and Q = D p: the new point multiplies D by the ratio and adds
+        // N[0..j] (x - x_0)...(x - x_{j-1}) to Q.
+        powerDenominator_ = powerDenominator_ * ratio;
+        for (Dyadic& q : powerNumerators_)
+            q = q * ratio;
+        powerNumerators_.emplace_back();
+        for (std::size_t m = 0; m <= j; ++m)
+            powerNumerators_[m] = powerNumerators_[m] + numerators[0] * nodePolynomial_[m];
+    }
     // The node polynomial times (x - x_j).
     std::vector<Dyadic> nodes(j + 2);
     nodes[0] = -(xj * nodePolynomial_[0]);
@@ -123,16 +162,11 @@ void LessonPolynomial::Append(double x, double y)
     nodes[j + 1] = nodePolynomial_[j];
     nodePolynomial_ = std::move(nodes);
 
-    std::vector<ExactNumber> power;
-    power.reserve(j + 1);
-    for (const Dyadic& q : powerNumerators_)
-        power.push_back(Quotient(q, powerDenominator_));
-
     abscissae_.push_back(xj);
+    ratios_.push_back(ratio);
     numerators_.push_back(std::move(numerators));
     denominators_.push_back(std::move(denominators));
     differences_.push_back(std::move(differences));
-    power_ = std::move(power);
     table_.X.push_back(x);
     table_.Y.push_back(y);
 }

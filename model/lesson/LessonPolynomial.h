@@ -70,8 +70,12 @@ public:
 
 private:
     // One point more at the end of the table: the divided differences it
-    // adds (a new diagonal), and the power form anew.
-    void Append(double x, double y);
+    // adds (a new diagonal), and with updatePower the power form's numbers
+    // (not their texts) brought up to it.
+    void Append(double x, double y, bool updatePower);
+    // The power form made from the Newton form, and its numbers' texts.
+    void MakePowerForm();
+    void MakePowerTexts();
 
     PointTable table_;
     // Exact, without gcds: f[x_i..x_j] = numerators_[j][i] / denominators_[j][i].
@@ -79,6 +83,7 @@ private:
     std::vector<std::vector<Dyadic>> numerators_;
     std::vector<std::vector<Dyadic>> denominators_;
     std::vector<Dyadic> rowProducts_; // [i]: the product of (x_m - x_i), m = i+1..n-1
+    std::vector<Dyadic> ratios_;      // [j]: W[0..j] / W[0..j-1], the product of (x_j - x_m), m < j
     std::vector<std::vector<ExactNumber>> differences_; // [j][i]: f[x_i..x_j]
     // p(x) = sum_m powerNumerators_[m] x^m / powerDenominator_, and the
     // node polynomial (x - x_0)...(x - x_{n-1}), coefficients constant first.
