@@ -154,19 +154,15 @@ std::string ExactToStr(const BigInt& numerator, const BigInt& denominator)
             digits = RoundedQuotient(a * PowerOfTen(static_cast<unsigned>(scale)), b);
         else
             digits = RoundedQuotient(a, b * PowerOfTen(static_cast<unsigned>(-scale)));
-        if (digits < PowerOfTen(Digits - 1)) {
+        // Too few digits: the guess was high. Too many: it was low, or the
+        // rounding carried into a new digit (9.99...95 to 10), and the
+        // value shown has the next exponent either way.
+        if (digits < PowerOfTen(Digits - 1))
             --e;
-        } else if (digits == PowerOfTen(Digits)) {
-            // Rounded up into a new digit (9.99...95 to 10): the value shown
-            // is 10^e, whose exponent is one more.
-            digits = PowerOfTen(Digits - 1);
+        else if (digits >= PowerOfTen(Digits))
             ++e;
+        else
             break;
-        } else if (digits > PowerOfTen(Digits)) {
-            ++e;
-        } else {
-            break;
-        }
     }
     return FormatDigits(sign < 0, digits.str(), e);
 }
