@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -47,41 +46,6 @@ const BigInt& PowerOfTen(unsigned exponent)
         powers.push_back(powers.back() * 10);
     return powers[exponent];
 }
-
-// The general format of FloatToStr for the significant digits d1d2... of
-// the value 0.d1d2... x 10^e.
-std::string FormatDigits(bool negative, std::string digits, long long e)
-{
-    while (digits.size() > 1 && digits.back() == '0')
-        digits.pop_back();
-    const auto count = static_cast<long long>(digits.size());
-    std::string out = negative ? "-" : "";
-    if (e >= -3 && e <= 17) {
-        if (e <= 0) {
-            out += '0';
-            out += DecimalSeparator;
-            out.append(static_cast<std::size_t>(-e), '0');
-            out += digits;
-        } else if (count <= e) {
-            out += digits;
-            out.append(static_cast<std::size_t>(e - count), '0');
-        } else {
-            out.append(digits, 0, static_cast<std::size_t>(e));
-            out += DecimalSeparator;
-            out.append(digits, static_cast<std::size_t>(e));
-        }
-        return out;
-    }
-    out += digits[0];
-    if (count > 1) {
-        out += DecimalSeparator;
-        out.append(digits, 1);
-    }
-    out += 'E';
-    out += std::to_string(e - 1);
-    return out;
-}
-
 
 // The 17 significant digits of a / b (both positive), rounded to nearest
 // with ties to even, and the e of 0.d1d2... x 10^e; floorLog2 is
@@ -178,22 +142,6 @@ Decimal17 DecimalRounded(const ScaledQuotient& s, const BigInt& a, const BigInt&
 
 } // namespace
 
-Rational ExactOf(double value)
-{
-    if (!std::isfinite(value))
-        throw std::invalid_argument("not a finite number");
-    int exponent = 0;
-    const double mantissa = std::frexp(value, &exponent);
-    BigInt numerator = static_cast<std::int64_t>(std::ldexp(mantissa, 53));
-    exponent -= 53;
-    BigInt denominator = 1;
-    if (exponent >= 0)
-        numerator <<= exponent;
-    else
-        denominator <<= -exponent;
-    return Rational(numerator, denominator);
-}
-
 double NearestDouble(const BigInt& numerator, const BigInt& denominator)
 {
     const int sign = numerator.sign();
@@ -214,7 +162,7 @@ std::string ExactToStr(const BigInt& numerator, const BigInt& denominator)
         return "0";
     const BigInt a = abs(numerator);
     const Decimal17 d = DecimalRounded(ScaledQuotientOf(a, denominator), a, denominator);
-    return FormatDigits(sign < 0, d.Digits.str(), d.Exponent);
+    return GeneralFormat(sign < 0, d.Digits.str(), d.Exponent, 17);
 }
 
 std::string ExactToStr(const Rational& value)
@@ -227,14 +175,14 @@ ExactNumber MakeExactNumber(BigInt numerator, BigInt denominator)
     ExactNumber number;
     const int sign = numerator.sign();
     if (sign == 0) {
-        number.Text = "0";
+        number.Text.push_back('0'); // (assigning "0" trips g++ 12's false -Wrestrict)
     } else {
         // One division of the two big numbers serves both roundings.
         const BigInt a = abs(numerator);
         const ScaledQuotient scaled = ScaledQuotientOf(a, denominator);
         number.Rounded = BinaryRounded(scaled, sign);
         const Decimal17 d = DecimalRounded(scaled, a, denominator);
-        number.Text = FormatDigits(sign < 0, d.Digits.str(), d.Exponent);
+        number.Text = GeneralFormat(sign < 0, d.Digits.str(), d.Exponent, 17);
     }
     number.Numerator = std::move(numerator);
     number.Denominator = std::move(denominator);
