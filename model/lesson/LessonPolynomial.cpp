@@ -1,0 +1,242 @@
+#include "LessonPolynomial.h"
+
+#include <cmath>
+#include <stdexcept>
+#include <utility>
+
+#include "Curves.h"
+#include "PolynomialText.h"
+
+namespace {
+
+const Dyadic One{1, 0};
+
+void CheckTable(const PointTable& table)
+{
+    if (table.X.size() != table.Y.size())
+        throw std::invalid_argument("the table's abscissae and ordinates differ in number");
+    if (table.X.size() > static_cast<std::size_t>(PointCapacity))
+        throw std::invalid_argument("more points than the table holds");
+    for (std::size_t i = 0; i < table.X.size(); ++i) {
+        if (!std::isfinite(table.X[i]) || !std::isfinite(table.Y[i]))
+            throw std::invalid_argument("a point of the table is not finite");
+        for (std::size_t j = 0; j < i; ++j)
+            if (table.X[j] == table.X[i])
+                throw std::invalid_argument("two points of the table have the same abscissa");
+    }
+}
+
+// Whether `longer` begins with all of `shorter`, bit for bit.
+bool Extends(const PointTable& longer, const PointTable& shorter)
+{
+    if (longer.X.size() < shorter.X.size())
+        return false;
+    for (std::size_t i = 0; i < shorter.X.size(); ++i)
+        if (std::signbit(longer.X[i]) != std::signbit(shorter.X[i]) || longer.X[i] != shorter.X[i] ||
+            std::signbit(longer.Y[i]) != std::signbit(shorter.Y[i]) || longer.Y[i] != shorter.Y[i])
+            return false;
+    return true;
+}
+
+} // namespace
+
+PointTable CurrentTable(const PlotState& state)
+{
+    PointTable table;
+    for (int k = 0; k < state.PointCount; ++k) {
+        table.X.push_back(state.PointX[k]);
+        table.Y.push_back(state.PresetMode ? PresetValue(state.PointX[k]) : state.PointY[k]);
+    }
+    return table;
+}
+
+LessonPolynomial::LessonPolynomial() = default;
+
+LessonPolynomial::LessonPolynomial(PointTable table)
+{
+    CheckTable(table);
+    for (std::size_t i = 0; i < table.X.size(); ++i)
+        Append(table.X[i], table.Y[i], false);
+    MakePowerForm();
+}
+
+void LessonPolynomial::Follow(const PointTable& table)
+{
+    CheckTable(table);
+    if (!Extends(table, table_)) {
+        *this = LessonPolynomial(table);
+        return;
+    }
+    // One point: the power form updated in place. Several (nodes entered
+    // while the lesson was not looking): the table's new diagonals, and the
+    // power form made once from the Newton form, which costs less.
+    const std::size_t known = table_.X.size();
+    if (table.X.size() == known + 1) {
+        Append(table.X.back(), table.Y.back(), true);
+        MakePowerTexts();
+    } else if (table.X.size() > known) {
+        for (std::size_t i = known; i < table.X.size(); ++i)
+            Append(table.X[i], table.Y[i], false);
+        MakePowerForm();
+    }
+}
+
+void LessonPolynomial::MakePowerForm()
+{
+    // From the Newton form, nested from its last coefficient: with
+    // G_k = W[0..n-1] / W[0..k] (the product of the later ratios),
+    //   T_{n-1} = N[0..n-1],  T_k = N[0..k] G_k + (x - x_k) T_{k+1},
+    // and T_0 = W[0..n-1] p.
+    const std::size_t n = abscissae_.size();
+    powerNumerators_.clear();
+    powerDenominator_ = One;
+    for (std::size_t k = n; k-- > 0;) {
+        // (x - x_k) times T.
+        std::vector<Dyadic> shifted(powerNumerators_.size() + 1);
+        for (std::size_t m = 0; m < powerNumerators_.size(); ++m) {
+            shifted[m + 1] = shifted[m + 1] + powerNumerators_[m];
+            shifted[m] = shifted[m] - abscissae_[k] * powerNumerators_[m];
+        }
+        shifted[0] = shifted[0] + numerators_[k][0] * powerDenominator_;
+        powerNumerators_ = std::move(shifted);
+        powerDenominator_ = powerDenominator_ * ratios_[k];
+    }
+    MakePowerTexts();
+}
+
+void LessonPolynomial::MakePowerTexts()
+{
+    power_.clear();
+    for (const Dyadic& q : powerNumerators_)
+        power_.push_back(Quotient(q, powerDenominator_));
+}
+
+void LessonPolynomial::Append(double x, double y, bool updatePower)
+{
+    // With W[i..j] the product of (x_b - x_a) over i <= a < b <= j, the
+    // numerators N[i..j] = f[x_i..x_j] * W[i..j] satisfy a recurrence without
+    // division:
+    //   N[i..j] = N[i+1..j] * prod_{m=i+1}^{j-1} (x_m - x_i)
+    //           - N[i..j-1] * prod_{m=i+1}^{j-1} (x_j - x_m),
+    // and W[i..j] = W[i+1..j] * prod_{m=i+1}^{j} (x_m - x_i).
+    const auto j = table_.X.size();
+    const Dyadic xj = DyadicOf(x);
+    std::vector<Dyadic> gap(j); // x_j - x_i
+    for (std::size_t i = 0; i < j; ++i)
+        gap[i] = xj - abscissae_[i];
+
+    std::vector<Dyadic> numerators(j + 1);
+    std::vector<Dyadic> denominators(j + 1);
+    numerators[j] = DyadicOf(y);
+    denominators[j] = One;
+    Dyadic towardsNew = One; // prod_{m=i+1}^{j-1} (x_j - x_m)
+    for (std::size_t i = j; i-- > 0;) {
+        if (i + 1 < j)
+            towardsNew = towardsNew * gap[i + 1];
+        const Dyadic& fromRow = rowProducts_[i]; // prod_{m=i+1}^{j-1} (x_m - x_i)
+        numerators[i] = numerators[i + 1] * fromRow - numerators_[j - 1][i] * towardsNew;
+        denominators[i] = denominators[i + 1] * fromRow * gap[i];
+    }
+    for (std::size_t i = 0; i < j; ++i)
+        rowProducts_[i] = rowProducts_[i] * gap[i];
+    rowProducts_.push_back(One);
+
+    std::vector<ExactNumber> differences;
+    differences.reserve(j + 1);
+    for (std::size_t i = 0; i <= j; ++i)
+        differences.push_back(Quotient(numerators[i], denominators[i]));
+
+    const Dyadic ratio = j == 0 ? One : towardsNew * gap[0]; // W[0..j] / W[0..j-1]
+    if (updatePower) {
+        // With D = W[0..j-1], the denominator of the Newton coefficients so
+        // far, and Q = D p: the new point multiplies D by the ratio and adds
+        // N[0..j] (x - x_0)...(x - x_{j-1}) to Q.
+        powerDenominator_ = powerDenominator_ * ratio;
+        for (Dyadic& q : powerNumerators_)
+            q = q * ratio;
+        powerNumerators_.emplace_back();
+        for (std::size_t m = 0; m <= j; ++m)
+            powerNumerators_[m] = powerNumerators_[m] + numerators[0] * nodePolynomial_[m];
+    }
+    // The node polynomial times (x - x_j).
+    std::vector<Dyadic> nodes(j + 2);
+    nodes[0] = -(xj * nodePolynomial_[0]);
+    for (std::size_t m = 1; m <= j; ++m)
+        nodes[m] = nodePolynomial_[m - 1] - xj * nodePolynomial_[m];
+    nodes[j + 1] = nodePolynomial_[j];
+    nodePolynomial_ = std::move(nodes);
+
+    abscissae_.push_back(xj);
+    ratios_.push_back(ratio);
+    numerators_.push_back(std::move(numerators));
+    denominators_.push_back(std::move(denominators));
+    differences_.push_back(std::move(differences));
+    table_.X.push_back(x);
+    table_.Y.push_back(y);
+}
+
+const ExactNumber& LessonPolynomial::DividedDifference(int i, int k) const
+{
+    const int n = PointCount();
+    if (k < 0 || k >= n || i < 0 || i >= n - k)
+        throw std::out_of_range("no such divided difference");
+    return differences_[static_cast<std::size_t>(i + k)][static_cast<std::size_t>(i)];
+}
+
+const ExactNumber& LessonPolynomial::PowerCoefficient(int k) const
+{
+    if (k < 0 || k >= PointCount())
+        throw std::out_of_range("no such coefficient");
+    return power_[static_cast<std::size_t>(k)];
+}
+
+ExactNumber LessonPolynomial::Evaluate(double x) const
+{
+    const Dyadic t = DyadicOf(x);
+    Dyadic sum;
+    for (std::size_t m = powerNumerators_.size(); m-- > 0;)
+        sum = sum * t + powerNumerators_[m];
+    return Quotient(sum, powerDenominator_);
+}
+
+ExactNumber LessonPolynomial::Basis(int i, double x) const
+{
+    if (i < 0 || i >= PointCount())
+        throw std::out_of_range("no such point");
+    const Dyadic t = DyadicOf(x);
+    const auto node = static_cast<std::size_t>(i);
+    Dyadic numerator = One;
+    Dyadic denominator = One;
+    for (std::size_t j = 0; j < abscissae_.size(); ++j)
+        if (j != node) {
+            numerator = numerator * (t - abscissae_[j]);
+            denominator = denominator * (abscissae_[node] - abscissae_[j]);
+        }
+    return Quotient(numerator, denominator);
+}
+
+std::string LessonPolynomial::NewtonText() const
+{
+    std::vector<PolynomialTerm> terms;
+    std::vector<std::string> factors;
+    for (int k = 0; k < PointCount(); ++k) {
+        terms.push_back({&NewtonCoefficient(k), factors});
+        factors.push_back(NewtonFactorText(table_.X[static_cast<std::size_t>(k)]));
+    }
+    return "p(x) = " + JoinTerms(terms, "\u00b7");
+}
+
+std::string LessonPolynomial::PowerText() const
+{
+    return "p(x) = " + JoinTerms(PowerTerms(power_), "\u00b7");
+}
+
+std::string LessonPolynomial::CopyText() const
+{
+    return "p(x) = " + JoinTerms(PowerTerms(power_), "*");
+}
+
+std::string LessonPolynomial::CopyLatex() const
+{
+    return "p(x) = " + JoinLatexTerms(power_);
+}
