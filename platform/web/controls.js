@@ -31,8 +31,7 @@ const Controls = (() => {
   function createWindow() {
     const win = document.createElement('section');
     win.className = 'window';
-    // The main window's caption is the page's heading, the others' below it.
-    const caption = document.createElement(document.querySelector('.window > h1') ? 'h2' : 'h1');
+    const caption = document.createElement('div');
     caption.className = 'caption';
     caption.id = `caption-${elements.length}`;
     const client = document.createElement('div');

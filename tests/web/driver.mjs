@@ -36,12 +36,19 @@ export async function launchEngine() {
   return browser;
 }
 
-// Polls `fn` in the page until it gives a true value, for at most `timeout` ms.
+// Polls `fn` in the page until it gives a true value, for at most `timeout`
+// ms. A look that fails (the page navigating away under it) is looked again.
 export async function waitFor(page, fn, arg, { timeout = 60000, what = String(fn) } = {}) {
   const deadline = Date.now() + timeout;
   for (;;) {
-    const value = await page.evaluate(fn, arg);
+    let value, failed;
+    try {
+      value = await page.evaluate(fn, arg);
+    } catch (error) {
+      failed = error;
+    }
     if (value) return value;
+    if (failed && Date.now() >= deadline) throw failed;
     assert.ok(Date.now() < deadline, `waited ${timeout} ms for ${what}`);
     await new Promise((resolve) => setTimeout(resolve, 50));
   }

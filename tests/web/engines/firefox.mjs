@@ -32,9 +32,11 @@ export async function launch() {
       problems,
       evaluate: (fn, arg) => page.evaluate(fn, arg),
       click: (selector) => page.click(selector),
+      // At a whole pixel of the page, which Firefox's input takes: the first
+      // one inside the element's pixel (x, y).
       async clickAt(selector, x, y) {
         const box = await (await page.$(selector)).boundingBox();
-        await page.mouse.click(box.x + x, box.y + y);
+        await page.mouse.click(Math.ceil(box.x + Math.floor(x)), Math.ceil(box.y + Math.floor(y)));
       },
       press: (key) => page.keyboard.press(key),
       async type(selector, text) {

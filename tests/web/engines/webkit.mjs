@@ -62,23 +62,31 @@ const cannot = {
 
 export async function launch() {
   const miniBrowser = findMiniBrowser();
-  const drivers = new Map();  // by the system's locale they run in
+  // A driver holds one session at a time: a page open beside another has a
+  // driver of its own. Drivers are kept, free or not, by the system's
+  // locale they run in.
+  const drivers = [];
   async function driverFor(systemLocale) {
     const key = systemLocale ?? '';
-    if (!drivers.has(key)) {
-      const env = { ...process.env };
-      if (systemLocale !== undefined) {
-        env.LC_ALL = env.LANG = systemLocale;
-        delete env.LANGUAGE;
-      }
-      drivers.set(key, startDriver(env));
+    const free = drivers.find((d) => d.key === key && !d.busy);
+    if (free) {
+      free.busy = true;
+      return free;
     }
-    return drivers.get(key);
+    const env = { ...process.env };
+    if (systemLocale !== undefined) {
+      env.LC_ALL = env.LANG = systemLocale;
+      delete env.LANGUAGE;
+    }
+    const entry = { key, busy: true, server: startDriver(env) };
+    drivers.push(entry);
+    return entry;
   }
 
   async function open(address, { language, systemLocale, width = 700, height = 460 } = {}) {
     if (language !== undefined) throw new Error(`WebKit: ${cannot.language}`);
-    const server = await driverFor(systemLocale);
+    const slot = await driverFor(systemLocale);
+    const server = await slot.server;
     const capabilities = new Capabilities({
       browserName: 'MiniBrowser',
       'webkitgtk:browserOptions': { binary: miniBrowser, args: ['--automation'] },
@@ -104,7 +112,10 @@ export async function launch() {
           const r = document.querySelector(s).getBoundingClientRect();
           return { x: r.x, y: r.y };
         }, selector);
-        await driver.actions().move({ origin: 'viewport', x: Math.floor(box.x + x), y: Math.floor(box.y + y) }).click().perform();
+        // At a whole pixel of the page, which WebDriver's input takes: the
+        // first one inside the element's pixel (x, y).
+        await driver.actions().move({ origin: 'viewport', x: Math.ceil(box.x + Math.floor(x)), y: Math.ceil(box.y + Math.floor(y)) })
+          .click().perform();
       },
       async press(key) {
         const parts = key.split('+').map((part) => keys[part] ?? part);
@@ -122,7 +133,10 @@ export async function launch() {
       goto: (to) => driver.get(to),
       reload: () => driver.navigate().refresh(),
       screenshot: async (file) => writeFileSync(file, Buffer.from(await driver.takeScreenshot(), 'base64')),
-      close: () => driver.quit(),
+      async close() {
+        await driver.quit();
+        slot.busy = false;
+      },
     };
   }
 
@@ -156,7 +170,7 @@ export async function launch() {
     open,
     consoleOf,
     async close() {
-      for (const server of drivers.values()) (await server).stop();
+      for (const { server } of drivers) (await server).stop();
     },
   };
 }
