@@ -11,7 +11,7 @@
 // language comes as the system gives it, from the locale (LC_ALL) of a
 // driver, and so a MiniBrowser, of its own.
 import { spawn } from 'node:child_process';
-import { existsSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { closeSync, existsSync, mkdtempSync, openSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { Builder, By, Capabilities, Key } from 'selenium-webdriver';
@@ -145,12 +145,21 @@ export async function launch() {
   // the page has loaded (or, without it, for five seconds).
   async function consoleOf(address, { until } = {}) {
     const home = mkdtempSync(join(tmpdir(), 'interpolazione-webkit-'));
-    const browser = spawn(miniBrowser, ['--private', '--enable-write-console-messages-to-stdout=true', address], {
-      env: { ...process.env, HOME: home, XDG_DATA_HOME: home, XDG_CACHE_HOME: home, XDG_CONFIG_HOME: home },
-      stdio: ['ignore', 'pipe', 'pipe'],
+    // Its data in a home of its own, thrown away after (its private mode,
+    // as its automation mode, leaves the console unwritten); its output and
+    // errors, where the console's lines come, into a file.
+    const log = join(home, 'console.log');
+    const out = openSync(log, 'w');
+    const browser = spawn(miniBrowser, ['--enable-write-console-messages-to-stdout=true', address], {
+      env: { ...process.env, HOME: home, XDG_DATA_HOME: home, XDG_CACHE_HOME: home, XDG_CONFIG_HOME: home,
+        MESA_SHADER_CACHE_DISABLE: 'true' },
+      stdio: ['ignore', out, out],
+      // A process group of its own, with its web and GPU processes, ended
+      // whole.
+      detached: true,
     });
+    closeSync(out);
     let output = '';
-    browser.stdout.on('data', (d) => { output += String(d); });
     try {
       await Promise.race([
         until ? until() : new Promise((resolve) => setTimeout(resolve, 5000)),
@@ -158,8 +167,17 @@ export async function launch() {
       ]);
       await new Promise((resolve) => setTimeout(resolve, 300));
     } finally {
-      browser.kill();
-      rmSync(home, { recursive: true, force: true });
+      const ended = new Promise((resolve) => (browser.exitCode !== null || browser.signalCode !== null ? resolve()
+        : browser.once('exit', resolve)));
+      try {
+        process.kill(-browser.pid, 'SIGTERM');
+      } catch {
+        // already gone
+      }
+      await ended;
+      output = readFileSync(log, 'utf8');
+      // Its web process may still be writing its caches there for a moment.
+      rmSync(home, { recursive: true, force: true, maxRetries: 20, retryDelay: 100 });
     }
     return output.split('\n').filter((line) => /CONSOLE/.test(line));
   }
