@@ -3,11 +3,13 @@
 // firefox or webkit), engines/ENGINE.mjs drives it.
 //
 //   const browser = await launchEngine();   one per test file
-//   const page = await browser.open(address, { language, width, height, deviceScaleFactor });
+//   const page = await browser.open(address, { language, systemLocale, width, height, deviceScaleFactor });
+//                                            (deviceScaleFactor: not in WebKit, whose pixel ratio is the screen's)
 //   await page.evaluate(fn, arg)             fn runs in the page, arg and result are JSON
 //   await page.click(selector) / clickAt(selector, x, y) / press(key) / type(selector, text)
 //   await page.goto(address) / reload() / screenshot(file)
 //   page.problems                           the console's errors and warnings, the page's uncaught errors
+//                                            (none heard in WebKit: its loads' console is consoleOf's)
 //   await page.close(); await browser.close();
 //   await browser.consoleOf(address, { until })   the messages of one load, read as the engine
 //                                            reports them (until: resolves once the page has loaded)
@@ -53,8 +55,6 @@ export async function waitFor(page, fn, arg, { timeout = 60000, what = String(fn
     await new Promise((resolve) => setTimeout(resolve, 50));
   }
 }
-
-export const isReady = () => document.body.dataset.ready === 'true';
 
 // The page at `address`, loaded and its window started; a page that tells
 // it cannot start fails at once, with what it says.

@@ -10,11 +10,6 @@ export async function launch() {
     browser: 'firefox',
     executablePath: process.env.FIREFOX || '/usr/bin/firefox-esr',
     headless: true,
-    extraPrefsFirefox: {
-      // Service workers on a plain http:// page of the loopback address, as
-      // Chromium allows them there.
-      'dom.serviceWorkers.testing.enabled': true,
-    },
   });
   async function open(address, { language, width = 700, height = 460, deviceScaleFactor = 1 } = {}) {
     const context = await browser.createBrowserContext();

@@ -5,8 +5,7 @@
 //
 // What this driver cannot do, and so the tests skip with the reason:
 // WebKitWebDriver speaks classic WebDriver only (no BiDi), so it runs no
-// script before the page's own and hears no console; a page's pixel ratio
-// is the screen's. The console of a load is read instead from a MiniBrowser
+// script before the page's own and hears no console. The console of a load is read instead from a MiniBrowser
 // started without the driver, which writes the console to its output; a
 // language comes as the system gives it, from the locale (LC_ALL) of a
 // driver, and so a MiniBrowser, of its own.
@@ -55,7 +54,6 @@ async function startDriver(env) {
 }
 
 const cannot = {
-  deviceScaleFactor: 'WebKitWebDriver sets no pixel ratio: a page has the screen\'s',
   language: 'WebKitWebDriver runs no script before the page\'s own; WebKitGTK\'s language is the system locale\'s ' +
     '(systemLocale), and no locale gives this one',
 };
@@ -93,6 +91,7 @@ export async function launch() {
     });
     const driver = await new Builder().usingServer(server.url).withCapabilities(capabilities).build();
     await driver.manage().setTimeouts({ script: 180000, pageLoad: 180000 });
+    // The window, with room for MiniBrowser's own bar above the page.
     await driver.manage().window().setRect({ width, height: height + 100 });
     await driver.get(address);
     const evaluate = async (fn, arg) => {
