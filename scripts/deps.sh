@@ -24,10 +24,12 @@ run_packages=(
 # and CPack needs file(1) to find the binaries it runs it on.
 package_packages=(dpkg-dev file)
 # The page: emscripten builds it, Node runs emscripten's tools and the
-# browser tests (its npm brings their one package), Chromium runs them.
+# browser tests (its npm brings their packages), Chromium, Firefox ESR and
+# WebKitGTK (its WebKitWebDriver, on an Xvfb) run them.
 web_packages=(
   cmake make python3 fonts-liberation libboost-dev
   emscripten nodejs chromium
+  firefox-esr webkit2gtk-driver xvfb x11-utils
 )
 # The arm64 build: Debian's cross compiler, and qemu-user to run what it
 # builds (its libraries come from the sysroot that scripts/arm64-sysroot.sh

@@ -8,6 +8,7 @@
 // error box: a link must not bury its user under a box for every line.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -24,6 +25,10 @@ extern "C" {
 // web/page-library.js: an error box whose text is given with its length,
 // so that a NUL byte quoted from the script does not cut it short.
 void PageErrorBox(const char* title, const char* text, std::size_t length);
+// The reader's words for a bad line (given with their length) in the page's
+// language, in memory of malloc's that the caller frees; null when there is
+// no memory for them.
+char* PageInItalian(const char* problem, std::size_t length);
 }
 
 namespace {
@@ -117,9 +122,14 @@ int WebReplayRead(int lines)
         }
         return 0;
     } catch (const EScriptError& error) {
-        // The text the replay tool prints for the line, after the same prefix.
-        Application->ShowException(
-            std::runtime_error("#replay:" + std::to_string(error.Line()) + ": " + error.what()));
+        // The line and the problem, as the replay tool prints them, the
+        // reader's words put into Italian, as the rest of the page is.
+        std::string problem = error.what();
+        if (char* italian = PageInItalian(problem.data(), problem.size())) {
+            problem = italian;
+            std::free(italian);
+        }
+        Application->ShowException(std::runtime_error("#replay:" + std::to_string(error.Line()) + ": " + problem));
     } catch (const std::exception& error) {
         Application->ShowException(error);
     }

@@ -23,8 +23,36 @@ const LinkRunner = (() => {
     try {
       return decodeURIComponent(hash.slice(Prefix.length));
     } catch {
-      return new Error('#replay: the script is not URL-encoded text');
+      return new Error('#replay: lo script non è testo codificato per URL');
     }
+  }
+
+  // The script reader's words for a bad line (those the replay tool
+  // prints), in the page's language (FragmentReplay.cpp asks for them); the quoted words of the script are
+  // kept as the reader quoted them. Words of a reader newer than this table
+  // are shown as they are.
+  const ReaderWords = [
+    [/^unknown action (.*): the actions are release X Y, set NAME TEXT and click NAME$/s,
+      'azione sconosciuta $1: le azioni sono release X Y, set NOME TESTO e click NOME'],
+    [/^(.*) is not a whole number of pixels$/s, '$1 non è un numero intero di pixel'],
+    [/^(.*) is beyond the 32-bit range of a pixel coordinate$/s,
+      '$1 è fuori dall\'intervallo a 32 bit di una coordinata in pixel'],
+    [/^release needs two whole numbers: release X Y$/s, 'release vuole due numeri interi: release X Y'],
+    [/^extra words after (release X Y|click \S+): (.*) \(a comment takes a line of its own\)$/s,
+      'parole in più dopo $1: $2 (un commento va su una riga a sé)'],
+    [/^click needs a button: click Button1 to Button4$/s, 'click vuole un pulsante: click da Button1 a Button4'],
+    [/^(.*) is not a button: click takes Button1 to Button4$/s, '$1 non è un pulsante: click vuole da Button1 a Button4'],
+    [/^set needs a field and its text: set NAME TEXT$/s, 'set vuole un campo e il suo testo: set NOME TESTO'],
+    [/^(.*) is not a field: set takes Edit1 to Edit6$/s, '$1 non è un campo: set vuole da Edit1 a Edit6'],
+    [/^a NUL byte at byte (\d+) of the line: a script is text$/s, 'un byte NUL al byte $1 della riga: uno script è testo'],
+    [/^(.*) cannot be typed into: it is disabled$/s, 'in $1 non si può scrivere: è disattivato'],
+  ];
+
+  function inItalian(problem) {
+    for (const [words, italian] of ReaderWords) {
+      if (words.test(problem)) return problem.replace(words, italian);
+    }
+    return problem;
   }
 
   let running = null;
@@ -70,7 +98,7 @@ const LinkRunner = (() => {
     const length = Module.lengthBytesUTF8(script);
     const text = Module._malloc(length + 1);
     if (!text) {
-      Controls.errorBox('interpolazione', '#replay: the script is too long for the memory.');
+      Controls.errorBox('interpolazione', '#replay: lo script è troppo lungo per la memoria.');
       return 'refused';
     }
     try {
@@ -145,7 +173,7 @@ const LinkRunner = (() => {
 
   document.getElementById('link-stop').addEventListener('click', stop);
 
-  return { Prefix, scriptOf, run, stop };
+  return { Prefix, scriptOf, run, stop, inItalian };
 })();
 
 // Another address of the page in the same tab: a new script runs on a fresh

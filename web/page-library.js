@@ -5,4 +5,11 @@ mergeInto(LibraryManager.library, {
   PageErrorBox: function (title, text, length) {
     Controls.errorBox(UTF8ToString(title), new TextDecoder().decode(HEAPU8.subarray(text, text + length)));
   },
+  PageInItalian: function (problem, length) {
+    const italian = LinkRunner.inItalian(new TextDecoder().decode(HEAPU8.subarray(problem, problem + length)));
+    const size = lengthBytesUTF8(italian) + 1;
+    const copy = _malloc(size);
+    if (copy) stringToUTF8(italian, copy, size);
+    return copy;
+  },
 });

@@ -647,8 +647,21 @@ const Controls = (() => {
     });
   }
 
+  // The browser's language names the separator, as the user's regional
+  // settings do on the desktop. A tag that is no language tag ("C", "POSIX",
+  // "en_US.UTF-8", empty: what some browsers pass on from the system's
+  // locale) or one the browser has no numbers for gives the full stop, the
+  // desktop's default, never a refusal.
   function decimalSeparator() {
-    const parts = new Intl.NumberFormat(navigator.language || undefined).formatToParts(1.5);
+    const tag = navigator.language;
+    let known = [];
+    try {
+      if (typeof tag === 'string' && tag !== '') known = Intl.NumberFormat.supportedLocalesOf([tag]);
+    } catch {
+      // not a language tag
+    }
+    if (known.length === 0) return '.';
+    const parts = new Intl.NumberFormat(known).formatToParts(1.5);
     const decimal = parts.find((p) => p.type === 'decimal');
     // A separator of more than one character cannot be held: the full stop
     // stands in, as on the desktop.

@@ -205,7 +205,7 @@ describe('the error box', () => {
   test('a link whose script is not URL-encoded text says so, and the window works', async () => {
     const { page, context } = await openPage(served.browser, `${served.server.origin}/index.html#replay=click%20Button1%E0%A4%A`);
     try {
-      assert.deepEqual(await closeErrorBoxes(page), ['#replay: the script is not URL-encoded text.']);
+      assert.deepEqual(await closeErrorBoxes(page), ['#replay: lo script non è testo codificato per URL.']);
       await releaseOnPlot(page, 100, 100);
       assert.deepEqual(await rows(page, 'ListBox1'), ['-8.45']);
     } finally {

@@ -3,6 +3,7 @@
 // back from the canvas, its error boxes read and closed.
 import { after, before } from 'node:test';
 import { launch } from './browser.mjs';
+import { launchEngine } from './driver.mjs';
 import { serve } from './server.mjs';
 import { site } from './settings.mjs';
 
@@ -13,6 +14,20 @@ export function servedPage() {
   before(async () => {
     served.server = await serve(site);
     served.browser = await launch();
+  });
+  after(async () => {
+    await served.browser?.close();
+    await served.server?.close();
+  });
+  return served;
+}
+
+// The same in the engine ENGINE names, through the page driver (driver.mjs).
+export function servedEngine() {
+  const served = { server: undefined, browser: undefined };
+  before(async () => {
+    served.server = await serve(site);
+    served.browser = await launchEngine();
   });
   after(async () => {
     await served.browser?.close();
@@ -92,7 +107,8 @@ export async function errorBox(page) {
 }
 
 // Reads and closes every error box in turn, each with the next of `ways`
-// ('Enter', 'Escape' or 'button', round and round).
+// ('Enter', 'Escape' or 'button', round and round), on a page of
+// playwright's or of the page driver's, as the helpers above.
 export async function closeErrorBoxes(page, ways = ['Escape']) {
   const texts = [];
   for (let n = 0; await errorBoxOpen(page); ++n) {
@@ -100,7 +116,8 @@ export async function closeErrorBoxes(page, ways = ['Escape']) {
     texts.push((await errorBox(page)).text);
     const way = ways[n % ways.length];
     if (way === 'button') await page.click('#error-box button');
-    else await page.keyboard.press(way);
+    else if (page.keyboard) await page.keyboard.press(way);  // playwright's page
+    else await page.press(way);  // the driver's
     // The dialog's close event, which opens the next box, comes in a task
     // of its own: after it.
     await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 0)));

@@ -2,7 +2,7 @@
 // in the page from its address give what the desktop's replay tool gives for
 // them: the same error texts, the same fields, captions and list lines, the
 // same plot pixels. A script with a bad line runs none of it, on either, and
-// the page names the line and the problem as the tool does. A link stops at
+// the page names the line and the problem as the tool does, in Italian. A link stops at
 // its first error box: the page then shows what the tool shows for the
 // script up to that line.
 import { after, before, describe, test } from 'node:test';
@@ -12,7 +12,8 @@ import { mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'n
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
-import { closeErrorBoxes, comparePictures, openPage, plotPixels, replayAddress, servedPage, windowTexts } from './page.mjs';
+import { engine, openReady } from './driver.mjs';
+import { closeErrorBoxes, comparePictures, plotPixels, replayAddress, servedEngine, windowTexts } from './page.mjs';
 import { readPng } from './png.mjs';
 import { replayTool, scriptsDir } from './settings.mjs';
 
@@ -41,8 +42,8 @@ function printed(errors, texts) {
 
 const scripts = readdirSync(scriptsDir).filter((f) => f.endsWith('.replay')).sort();
 
-describe('replay scripts in the page', () => {
-  const served = servedPage();
+describe(`replay scripts in the page, in ${engine}`, () => {
+  const served = servedEngine();
   let start;
 
   before(() => {
@@ -57,7 +58,7 @@ describe('replay scripts in the page', () => {
   // The script in a link, against the tool.
   async function checkLink(name, script) {
     let expected = desktop(name, script);
-    const { page, context, problems } = await openPage(served.browser, replayAddress(served.server.origin, script));
+    const page = await openReady(served.browser, replayAddress(served.server.origin, script));
     try {
       const shownPicture = await plotPixels(page);
       const ran = await page.evaluate(() => ({ link: document.body.dataset.link, line: document.body.dataset.linkLine }));
@@ -85,16 +86,20 @@ describe('replay scripts in the page', () => {
         const prefix = `interpolazione-replay: ${expected.file}:`;
         const told = expected.err.split('\n').find((line) => line.startsWith(prefix));
         assert.ok(told, expected.err);
-        let problem = `#replay:${told.slice(prefix.length)}`;
-        if (problem.at(-1) > '.') problem += '.';
-        assert.deepEqual(await closeErrorBoxes(page), [problem]);
+        // The page names the same line, and says what is wrong in its own
+        // words (italian.test.mjs holds them), not in the tool's English.
+        const [, line, english] = told.slice(prefix.length).match(/^(\d+): (.*)$/s);
+        const boxes = await closeErrorBoxes(page);
+        assert.equal(boxes.length, 1, boxes.join('\n'));
+        assert.ok(boxes[0].startsWith(`#replay:${line}: `), `${boxes[0]} names line ${line}`);
+        assert.ok(!boxes[0].includes(english), `${boxes[0]}: not in Italian`);
         // Nothing of it ran: the window is as it starts.
         assert.equal(await windowTexts(page), start.out);
         assert.equal(comparePictures(shownPicture, start.picture, { randomColours: 0 }), null);
       }
-      assert.deepEqual(problems, []);
+      assert.deepEqual(page.problems, []);
     } finally {
-      await context.close();
+      await page.close();
     }
   }
 

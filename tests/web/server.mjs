@@ -1,7 +1,9 @@
 // A static server for the page's folder, on the loopback address and a free
 // port, that remembers every path it was asked for; `delays` holds back the
-// answer for a path by so many milliseconds. And the server scripts/web.sh
-// starts (scripts/web-serve.py), which sends the folder's compressed copies.
+// answer for a path by so many milliseconds. With `offline` set, every
+// request fails as one does on a network that is gone, in every engine: the
+// connection is dropped unanswered. And the server scripts/web.sh starts
+// (scripts/web-serve.py), which sends the folder's compressed copies.
 import { spawn } from 'node:child_process';
 import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';
@@ -23,7 +25,12 @@ const types = {
 
 export async function serve(root, { delays = {} } = {}) {
   const requests = [];
+  const control = { offline: false };
   const server = createServer(async (request, response) => {
+    if (control.offline) {
+      request.socket.destroy();
+      return;
+    }
     const path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
     requests.push(path);
     const file = normalize(join(root, path === '/' ? 'index.html' : path));
@@ -47,7 +54,8 @@ export async function serve(root, { delays = {} } = {}) {
   return {
     origin: `http://127.0.0.1:${port}`,
     requests,
-    close: () => new Promise((resolve) => server.close(resolve)),
+    set offline(value) { control.offline = value; },
+    close: () => new Promise((resolve) => { server.close(resolve); server.closeAllConnections(); }),
   };
 }
 

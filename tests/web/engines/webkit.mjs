@@ -1,0 +1,193 @@
+// The page in WebKitGTK: Debian's WebKitWebDriver driving its MiniBrowser,
+// through selenium-webdriver, on the X display of DISPLAY (the tests'
+// harness starts an Xvfb: WebKitGTK has no headless mode). Each page is a
+// session of its own, a MiniBrowser with fresh, private data.
+//
+// What this driver cannot do, and so the tests skip with the reason:
+// WebKitWebDriver speaks classic WebDriver only (no BiDi), so it runs no
+// script before the page's own and hears no console. The console of a load is read instead from a MiniBrowser
+// started without the driver, which writes the console to its output; a
+// language comes as the system gives it, from the locale (LC_ALL) of a
+// driver, and so a MiniBrowser, of its own.
+import { spawn } from 'node:child_process';
+import { closeSync, existsSync, mkdtempSync, openSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { Builder, By, Capabilities, Key } from 'selenium-webdriver';
+import portprober from 'selenium-webdriver/net/portprober.js';
+
+function findMiniBrowser() {
+  if (process.env.MINIBROWSER) return process.env.MINIBROWSER;
+  for (const arch of ['x86_64-linux-gnu', 'aarch64-linux-gnu']) {
+    const candidate = `/usr/lib/${arch}/webkit2gtk-4.1/MiniBrowser`;
+    if (existsSync(candidate)) return candidate;
+  }
+  throw new Error('no MiniBrowser: install the Debian package webkit2gtk-driver, or set MINIBROWSER');
+}
+
+const keys = { Escape: Key.ESCAPE, Enter: Key.ENTER, Tab: Key.TAB, Space: ' ', ArrowUp: Key.ARROW_UP,
+  ArrowDown: Key.ARROW_DOWN, ArrowLeft: Key.ARROW_LEFT, ArrowRight: Key.ARROW_RIGHT, Shift: Key.SHIFT };
+
+// A WebKitWebDriver on a free port of the loopback address, with `env`.
+async function startDriver(env) {
+  if (!process.env.DISPLAY) throw new Error('WebKitGTK needs an X display: run under tests/web/on_display.sh');
+  const port = await portprober.findFreePort();
+  const output = [];
+  const process_ = spawn(process.env.WEBKIT_WEBDRIVER || '/usr/bin/WebKitWebDriver', [`--port=${port}`],
+    { env, stdio: ['ignore', 'pipe', 'pipe'] });
+  process_.stdout.on('data', (d) => output.push(String(d)));
+  process_.stderr.on('data', (d) => output.push(String(d)));
+  const url = `http://127.0.0.1:${port}`;
+  for (const deadline = Date.now() + 60000; ;) {
+    try {
+      if ((await fetch(`${url}/status`)).ok) break;
+    } catch {
+      // not answering yet
+    }
+    if (Date.now() > deadline || process_.exitCode !== null) {
+      process_.kill();
+      throw new Error(`WebKitWebDriver did not answer: ${output.join('')}`);
+    }
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+  return { url, output, stop: () => process_.kill() };
+}
+
+const cannot = {
+  language: 'WebKitWebDriver runs no script before the page\'s own; WebKitGTK\'s language is the system locale\'s ' +
+    '(systemLocale), and no locale gives this one',
+};
+
+export async function launch() {
+  const miniBrowser = findMiniBrowser();
+  // A driver holds one session at a time: a page open beside another has a
+  // driver of its own. Drivers are kept, free or not, by the system's
+  // locale they run in.
+  const drivers = [];
+  async function driverFor(systemLocale) {
+    const key = systemLocale ?? '';
+    const free = drivers.find((d) => d.key === key && !d.busy);
+    if (free) {
+      free.busy = true;
+      return free;
+    }
+    const env = { ...process.env };
+    if (systemLocale !== undefined) {
+      env.LC_ALL = env.LANG = systemLocale;
+      delete env.LANGUAGE;
+    }
+    const entry = { key, busy: true, server: startDriver(env) };
+    drivers.push(entry);
+    return entry;
+  }
+
+  async function open(address, { language, systemLocale, width = 700, height = 460 } = {}) {
+    if (language !== undefined) throw new Error(`WebKit: ${cannot.language}`);
+    const slot = await driverFor(systemLocale);
+    const server = await slot.server;
+    const capabilities = new Capabilities({
+      browserName: 'MiniBrowser',
+      'webkitgtk:browserOptions': { binary: miniBrowser, args: ['--automation'] },
+    });
+    const driver = await new Builder().usingServer(server.url).withCapabilities(capabilities).build();
+    await driver.manage().setTimeouts({ script: 180000, pageLoad: 180000 });
+    // The window, with room for MiniBrowser's own bar above the page.
+    await driver.manage().window().setRect({ width, height: height + 100 });
+    await driver.get(address);
+    const evaluate = async (fn, arg) => {
+      const answer = await driver.executeAsyncScript(
+        `const done = arguments[arguments.length - 1];
+         Promise.resolve().then(() => (${fn})(arguments[0]))
+           .then((value) => done({ value }), (error) => done({ error: String(error && error.message || error) }));`, arg);
+      if (answer && 'error' in answer) throw new Error(answer.error);
+      return answer ? answer.value : undefined;
+    };
+    return {
+      problems: [],
+      evaluate,
+      click: async (selector) => (await driver.findElement(By.css(selector))).click(),
+      async clickAt(selector, x, y) {
+        const box = await evaluate((s) => {
+          const r = document.querySelector(s).getBoundingClientRect();
+          return { x: r.x, y: r.y };
+        }, selector);
+        // At a whole pixel of the page, which WebDriver's input takes: the
+        // first one inside the element's pixel (x, y).
+        await driver.actions().move({ origin: 'viewport', x: Math.ceil(box.x + Math.floor(x)), y: Math.ceil(box.y + Math.floor(y)) })
+          .click().perform();
+      },
+      async press(key) {
+        const parts = key.split('+').map((part) => keys[part] ?? part);
+        const actions = driver.actions();
+        for (const part of parts.slice(0, -1)) actions.keyDown(part);
+        actions.sendKeys(parts.at(-1));
+        for (const part of parts.slice(0, -1).reverse()) actions.keyUp(part);
+        await actions.perform();
+      },
+      async type(selector, text) {
+        const element = await driver.findElement(By.css(selector));
+        await element.clear();
+        await element.sendKeys(text);
+      },
+      goto: (to) => driver.get(to),
+      reload: () => driver.navigate().refresh(),
+      screenshot: async (file) => writeFileSync(file, Buffer.from(await driver.takeScreenshot(), 'base64')),
+      async close() {
+        await driver.quit();
+        slot.busy = false;
+      },
+    };
+  }
+
+  // One load in a MiniBrowser of its own, without the driver, writing the
+  // console to its output: the messages WebKit gives until `until()` says
+  // the page has loaded (or, without it, for five seconds).
+  async function consoleOf(address, { until } = {}) {
+    const home = mkdtempSync(join(tmpdir(), 'interpolazione-webkit-'));
+    // Its data in a home of its own, thrown away after (its private mode,
+    // as its automation mode, leaves the console unwritten); its output and
+    // errors, where the console's lines come, into a file.
+    const log = join(home, 'console.log');
+    const out = openSync(log, 'w');
+    const browser = spawn(miniBrowser, ['--enable-write-console-messages-to-stdout=true', address], {
+      env: { ...process.env, HOME: home, XDG_DATA_HOME: home, XDG_CACHE_HOME: home, XDG_CONFIG_HOME: home,
+        MESA_SHADER_CACHE_DISABLE: 'true' },
+      stdio: ['ignore', out, out],
+      // A process group of its own, with its web and GPU processes, ended
+      // whole.
+      detached: true,
+    });
+    closeSync(out);
+    let output = '';
+    try {
+      await Promise.race([
+        until ? until() : new Promise((resolve) => setTimeout(resolve, 5000)),
+        new Promise((resolve, reject) => browser.once('exit', (code) => reject(new Error(`MiniBrowser ended (${code})`)))),
+      ]);
+      await new Promise((resolve) => setTimeout(resolve, 300));
+    } finally {
+      const ended = new Promise((resolve) => (browser.exitCode !== null || browser.signalCode !== null ? resolve()
+        : browser.once('exit', resolve)));
+      try {
+        process.kill(-browser.pid, 'SIGTERM');
+      } catch {
+        // already gone
+      }
+      await ended;
+      output = readFileSync(log, 'utf8');
+      // Its web process may still be writing its caches there for a moment.
+      rmSync(home, { recursive: true, force: true, maxRetries: 20, retryDelay: 100 });
+    }
+    return output.split('\n').filter((line) => /CONSOLE/.test(line));
+  }
+
+  return {
+    name: 'webkit',
+    cannot,
+    open,
+    consoleOf,
+    async close() {
+      for (const { server } of drivers) (await server).stop();
+    },
+  };
+}
