@@ -100,8 +100,26 @@ std::optional<LessonNumber> LessonCurves::Maximum(LessonCurve curve) const
 
 std::optional<LessonNumber> LessonCurves::LostDigits() const { return state_->lostDigits; }
 
+namespace {
+// The double both ends round to, if they do.
+template <class F>
+std::optional<double> SettledDouble(const Interval<F>& v)
+{
+    const double low = NearestDouble(ExactRational(v.low));
+    if (low == NearestDouble(ExactRational(v.high)))
+        return low;
+    return std::nullopt;
+}
+}  // namespace
+
 double LessonCurves::Value(LessonCurve curve, std::size_t k) const
 {
-    const Interval<Float128>& v = state_->curves[static_cast<int>(curve)].at(k);
-    return static_cast<double>((v.low + v.high) / 2);
+    const auto index = static_cast<int>(curve);
+    if (const std::optional<double> d = SettledDouble(state_->curves[index].at(k)))
+        return *d;
+    const double x = state_->columns[k];
+    if (const std::optional<double> d = SettledDouble(state_->CurvesAt<Float256>(x)[index]))
+        return *d;
+    const Interval<Float512> v = state_->CurvesAt<Float512>(x)[index];
+    return SettledDouble(v).value_or(NearestDouble(ExactRational(Float512((v.low + v.high) / 2))));
 }

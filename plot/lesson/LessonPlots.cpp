@@ -92,6 +92,20 @@ int ErrorPlotRow(const LessonCurves::State& state, LessonCurve curve, std::size_
     return LogRow(Interval<Float512>{middle, middle}, range, height).value_or(RowNone);
 }
 
+// l_i(x) as an exact rational, for a checked table and index.
+Rational ExactBasis(const LessonTable& table, int i, double x)
+{
+    const Rational at = ExactOf(x);  // std::invalid_argument where x is not finite
+    const Rational node = ExactOf(table.X[static_cast<std::size_t>(i)]);
+    Rational value = 1;
+    for (std::size_t j = 0; j < table.X.size(); ++j)
+        if (j != static_cast<std::size_t>(i)) {
+            const Rational other = ExactOf(table.X[j]);
+            value *= (at - other) / (node - other);
+        }
+    return value;
+}
+
 std::string Count(int n, const char* one, const char* many)
 {
     return std::to_string(n) + " " + (n == 1 ? one : many);
@@ -173,8 +187,10 @@ void DrawBasisPlot(PlotSurface& surface, const LessonTable& table, const std::ve
                 const Interval<Float256> l = second->Basis(i, columns[k]);
                 settled = BasisRow(l, height);
                 if (!settled) {
-                    const Float256 middle = (l.low + l.high) / 2;
-                    settled = BasisRow(Interval<Float256>{middle, middle}, height);
+                    // On a boundary itself, l = 2 - 4 k / H: only the exact
+                    // value can tell.
+                    const Rational exact = ExactBasis(table, i, columns[k]);
+                    settled = BasisRow(Interval<Rational>{exact, exact}, height);
                 }
             }
             row = settled.value_or(RowNone);
@@ -190,14 +206,7 @@ LessonNumber BasisValueAt(const LessonTable& table, int i, double x)
     CheckLessonTable(table.X, table.Y);
     if (i < 0 || static_cast<std::size_t>(i) >= table.X.size())
         throw std::out_of_range("basis polynomial: no such point");
-    const Rational at = ExactOf(x);  // std::invalid_argument where x is not finite
-    const Rational node = ExactOf(table.X[static_cast<std::size_t>(i)]);
-    Rational value = 1;
-    for (std::size_t j = 0; j < table.X.size(); ++j)
-        if (j != static_cast<std::size_t>(i)) {
-            const Rational other = ExactOf(table.X[j]);
-            value *= (at - other) / (node - other);
-        }
+    const Rational value = ExactBasis(table, i, x);
     return {NearestDouble(value), ExactToStr(value)};
 }
 

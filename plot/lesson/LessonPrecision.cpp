@@ -208,7 +208,7 @@ std::optional<LessonPrecision> MeasurePrecision(const PlotState& state)
             // single point) has no other proof.
             if (!exact)
                 exact = std::make_unique<LessonPolynomial>(PointTable{table.X, table.Y});
-            const Rational d = abs(ExactOf(program[kept[k]]) - exact->Evaluate(x[kept[k]]).Value);
+            const Rational d = abs(ExactOf(program[kept[k]]) - exact->Evaluate(x[kept[k]]).Value());
             return Interval<Rational>{d, d};
         });
     const Rational middle = (maximum.low + maximum.high) / 2;

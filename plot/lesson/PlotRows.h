@@ -92,7 +92,8 @@ std::optional<int> BasisRow(const Interval<F>& l, int height)
     const F quarter = F(height) / 4;
     F low = l.low * quarter;
     F high = l.high * quarter;
-    if (!l.Exact()) {
+    if constexpr (std::numeric_limits<F>::is_exact) {
+    } else if (!l.Exact()) {
         const F u2 = F(2 * UnitRoundoff<F>());
         low -= abs(low) * u2;
         high += abs(high) * u2;

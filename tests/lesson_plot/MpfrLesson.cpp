@@ -3,6 +3,7 @@
 // <cstdint> first: MPFR declares its intmax_t functions only after it.
 #include <cstdint>
 // clang-format off
+#include <gmp.h>
 #include <mpfr.h>
 // clang-format on
 
@@ -101,7 +102,10 @@ std::string TextOf(const Real& v)
     if (mpfr_zero_p(v.get()))
         return "0";
     const Digits d = DigitsOf(v);
-    return (mpfr_sgn(v.get()) < 0 ? "-" : "") + ReferenceText(d.digits, d.exponent);
+    std::string text = ReferenceText(d.digits, d.exponent);
+    if (mpfr_sgn(v.get()) < 0)
+        text.insert(0, 1, '-');
+    return text;
 }
 
 int DecadeAbove(const Real& v)
@@ -128,15 +132,36 @@ int LogRow(const Real& v, DecadeRange r, int height)
     return static_cast<int>(mpfr_get_si(c.get(), MPFR_RNDD));
 }
 
-int BasisRow(const Real& l, int height)
+// The basis plot's row of x, with l_i(x) as GMP's exact rational: a value on
+// a row's boundary is exactly on it.
+int BasisRow(const LessonTable& t, std::size_t i, double x, int height)
 {
-    Real c;
-    mpfr_si_sub(c.get(), 2, l.get(), MPFR_RNDN);
-    mpfr_mul_si(c.get(), c.get(), height, MPFR_RNDN);
-    mpfr_div_si(c.get(), c.get(), 4, MPFR_RNDN);
-    if (mpfr_sgn(c.get()) < 0 || mpfr_cmp_si(c.get(), height) >= 0)
-        return -1;
-    return static_cast<int>(mpfr_get_si(c.get(), MPFR_RNDD));
+    mpq_t l, factor, other;
+    mpq_inits(l, factor, other, nullptr);
+    mpq_set_ui(l, 1, 1);
+    for (std::size_t j = 0; j < t.X.size(); ++j)
+        if (j != i) {
+            mpq_set_d(factor, x);
+            mpq_set_d(other, t.X[j]);
+            mpq_sub(factor, factor, other);
+            mpq_mul(l, l, factor);
+            mpq_set_d(factor, t.X[i]);
+            mpq_sub(factor, factor, other);
+            mpq_div(l, l, factor);
+        }
+    // c = (2 - l) * H / 4
+    mpq_set_ui(factor, 2, 1);
+    mpq_sub(l, factor, l);
+    mpq_set_ui(factor, static_cast<unsigned long>(height), 4);
+    mpq_canonicalize(factor);
+    mpq_mul(l, l, factor);
+    mpz_t row;
+    mpz_init(row);
+    mpz_fdiv_q(row, mpq_numref(l), mpq_denref(l));
+    const long r = mpz_fits_slong_p(row) ? mpz_get_si(row) : -1;
+    mpz_clear(row);
+    mpq_clears(l, factor, other, nullptr);
+    return r < 0 || r >= height ? -1 : static_cast<int>(r);
 }
 
 std::vector<TColor> Field(int width, int height)
@@ -255,7 +280,7 @@ std::vector<TColor> ReferenceBasisPicture(const LessonTable& t, const std::vecto
     Grid(p, width, height, height / 2);
     Grid(p, width, height, height / 4);
     for (int x = 0; x < width; ++x) {
-        const int row = BasisRow(Basis(t, static_cast<std::size_t>(i), columns[MainColumn(x, width, columns.size())]), height);
+        const int row = BasisRow(t, static_cast<std::size_t>(i), columns[MainColumn(x, width, columns.size())], height);
         if (row >= 0)
             p[static_cast<std::size_t>(row) * width + x] = LessonBasisColor;
     }
