@@ -74,8 +74,8 @@ void GridLine(PlotSurface& surface, int row)
         surface.SetPixel(x, row, LessonGridColor);
 }
 
-// The curve's row at main column k: the first precision's enclosure, else
-// the column evaluated again in the higher ones; the last resort, which no
+// The curve's row at main column k: the Extended evaluation's enclosure,
+// else the column evaluated again in Float128 and Float512; the last resort, which no
 // table has needed, the third precision's middle value.
 int ErrorPlotRow(const LessonCurves::State& state, LessonCurve curve, std::size_t k, DecadeRange range, int height)
 {
@@ -83,7 +83,10 @@ int ErrorPlotRow(const LessonCurves::State& state, LessonCurve curve, std::size_
     if (const std::optional<int> row = LogRowFast(state.curves[index][k], range, height))
         return *row;
     const double x = state.columns[k];
-    if (const std::optional<int> row = LogRow(state.CurvesAt<Float256>(x)[index], range, height))
+    const Interval<Float128> second = state.SecondAt(k)[index];
+    if (const std::optional<int> row = LogRowFast(second, range, height))
+        return *row;
+    if (const std::optional<int> row = LogRow(second, range, height))
         return *row;
     const Interval<Float512> third = state.CurvesAt<Float512>(x)[index];
     if (const std::optional<int> row = LogRow(third, range, height))

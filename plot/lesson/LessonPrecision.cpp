@@ -5,6 +5,7 @@
 #include "AbscissaSkip.h"
 #include "Curves.h"
 #include "IntervalMaximum.h"
+#include "ExtendedInterpolant.h"
 #include "Interpolant.h"
 #include "LessonPolynomial.h"
 #include "Mapping.h"
@@ -53,71 +54,25 @@ bool DrawnValue(const PlotState& state, double x, double fast, double& value)
     }
 }
 
-// The interpolant in Extended, to sort out the samples that may hold the
-// largest difference: as Interpolant.h's analysis with u = 2^-64 and the
-// weights rounded to Extended once more, |p~ - p| <= (4n+20) 2^-64 S~.
-class ExtendedScreen {
-public:
-    explicit ExtendedScreen(const Interpolant<Float128>& exact) : x_(exact.X()), y_(exact.Y())
-    {
-        for (const Float128& w : exact.Weights()) {
-            const double head = static_cast<double>(w);
-            const double tail = static_cast<double>(Float128(w - Float128(head)));
-            if (!std::isnormal(head) || !std::isfinite(head))
-                usable_ = false;
-            w_.push_back(Extended(head) + tail);
-        }
-        units_ = (4.0 * static_cast<double>(x_.size()) + 20) * 0x1p-64;
+// [low, high] around |program - p(x)| in double, from the Extended
+// evaluation; false where that is not usable.
+bool ScreenedDifference(const ExtendedInterpolant& fast, double x, double program, double& low, double& high)
+{
+    const ExtendedInterpolant::Values v = fast.Evaluate(x);
+    if (!v.usable)
+        return false;
+    const Extended difference = Extended(program) - v.p;
+    try {
+        const double d = StoreDouble(difference < 0 ? -difference : difference);
+        low = (d - v.pRadius) * (1 - 0x1p-50);
+        high = (d + v.pRadius) * (1 + 0x1p-50);
+    } catch (const EOverflow&) {
+        return false;
     }
-
-    bool Usable() const { return usable_; }
-
-    // [low, high] around |program - p(x)|, in double.
-    void Difference(double x, double program, double& low, double& high) const
-    {
-        Extended omega = 1;
-        Extended sum = 0;
-        Extended magnitudes = 0;
-        for (std::size_t i = 0; i < x_.size(); ++i) {
-            if (x == x_[i]) {
-                low = high = std::fabs(program - y_[i]);
-                // The difference of two doubles rounded once: widen it by its rounding.
-                low *= 1 - 0x1p-52;
-                high *= 1 + 0x1p-52;
-                return;
-            }
-            const Extended d = Extended(x) - x_[i];
-            omega = omega * d;
-            const Extended term = Extended(y_[i]) * (w_[i] / d);
-            sum = sum + term;
-            magnitudes = magnitudes + (term < 0 ? -term : term);
-        }
-        const Extended size = omega < 0 ? -omega : omega;
-        const Extended difference = Extended(program) - omega * sum;
-        double radius = 0;
-        double d = 0;
-        try {
-            radius = StoreDouble(size * magnitudes) * units_ * (1 + 0x1p-40);
-            d = StoreDouble(difference < 0 ? -difference : difference);
-        } catch (const EOverflow&) {
-            usable_ = false;  // beyond a double: every sample goes to the exact pass
-            return;
-        }
-        low = (d - radius) * (1 - 0x1p-50);
-        high = (d + radius) * (1 + 0x1p-50);
-        if (!(low > 0))
-            low = 0;
-        if (!std::isfinite(high))
-            usable_ = false;
-    }
-
-private:
-    std::vector<double> x_;
-    std::vector<double> y_;
-    std::vector<Extended> w_;
-    double units_ = 0;
-    mutable bool usable_ = true;
-};
+    if (!(low > 0))
+        low = 0;
+    return std::isfinite(high);
+}
 
 // |program - p(x)| enclosed in precision F.
 template <class F>
@@ -168,16 +123,17 @@ std::optional<LessonPrecision> MeasurePrecision(const PlotState& state)
     const Interpolant<Float128> first(table.X, table.Y);
     // The samples whose screened difference may be the largest.
     std::vector<std::size_t> kept;
-    const ExtendedScreen screen(first);
-    if (screen.Usable()) {
+    const ExtendedInterpolant fast(first);
+    if (fast.Usable()) {
         std::vector<double> low(x.size());
         std::vector<double> high(x.size());
         double lowest = 0;
-        for (std::size_t k = 0; k < x.size(); ++k) {
-            screen.Difference(x[k], program[k], low[k], high[k]);
+        bool usable = true;
+        for (std::size_t k = 0; k < x.size() && usable; ++k) {
+            usable = ScreenedDifference(fast, x[k], program[k], low[k], high[k]);
             lowest = std::max(lowest, low[k]);
         }
-        if (screen.Usable())
+        if (usable)
             for (std::size_t k = 0; k < x.size(); ++k)
                 if (high[k] >= lowest)
                     kept.push_back(k);

@@ -55,6 +55,7 @@ std::optional<int> LogRow(const Interval<F>& v, DecadeRange range, int height)
 
 // The same in double first, for speed: log10 of the nearest double, taken
 // within 2^-47 (1 + |log10 v|) (the value's rounding and the library's).
+// std::nullopt also where a value is no normal double.
 template <class F>
 std::optional<int> LogRowFast(const Interval<F>& v, DecadeRange range, int height)
 {
@@ -78,7 +79,7 @@ std::optional<int> LogRowFast(const Interval<F>& v, DecadeRange range, int heigh
     const int bottom = v.low <= 0 ? RowNone : LogRowOf(coordinate(v.low, +1), height);
     if (usable && top == bottom)
         return top;
-    return LogRow(v, range, height);
+    return std::nullopt;
 }
 
 // The linear plot of a basis polynomial, H rows for -2..2: row floor(c),
