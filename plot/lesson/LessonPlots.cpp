@@ -234,8 +234,11 @@ std::string BasisPlotDescription(const LessonTable& table, int i)
     if (i < 0 || static_cast<std::size_t>(i) >= table.X.size())
         throw std::out_of_range("basis polynomial: no such point");
     const int others = static_cast<int>(table.X.size()) - 1;
-    return "Grafico da -2 a 2 del polinomio di base del punto " + std::to_string(i + 1) + " (x = " +
-           FloatToStr(table.X[static_cast<std::size_t>(i)]) + "): vale 1 nel suo nodo" +
-           (others == 0 ? std::string(".") : " e 0 " + std::string(others == 1 ? "nell'altro." : "negli altri ") +
-                                                  (others == 1 ? "" : std::to_string(others) + "."));
+    std::string text = "Grafico da -2 a 2 del polinomio di base del punto " + std::to_string(i + 1) + " (x = " +
+                       FloatToStr(table.X[static_cast<std::size_t>(i)]) + "): vale 1 nel suo nodo";
+    if (others == 1)
+        text += " e 0 nell'altro";
+    else if (others > 1)
+        text += " e 0 negli altri " + std::to_string(others);
+    return text + ".";
 }
