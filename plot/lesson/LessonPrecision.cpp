@@ -1,12 +1,16 @@
 #include "LessonPrecision.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <optional>
 
 #include "AbscissaSkip.h"
 #include "Curves.h"
 #include "IntervalMaximum.h"
 #include "ExtendedInterpolant.h"
 #include "Interpolant.h"
+#include "LagrangeEnclosure.h"
 #include "LessonPolynomial.h"
 #include "Mapping.h"
 #include "PreparedLagrange.h"
@@ -90,6 +94,105 @@ Interval<F> DifferenceIn(const Interpolant<F>& exact, double x, double program)
         return {-high, -low};
     return {F(0), high > -low ? high : -low};
 }
+
+// The row of a value as the sweep places it, or nothing where that raises.
+std::optional<std::int64_t> RowOf(const PlotState& state, double y)
+{
+    try {
+        return RoundPixel(WorldToScreenY(state, y));
+    } catch (const EOverflow&) {
+        return std::nullopt;
+    } catch (const EInvalidOp&) {
+        return std::nullopt;
+    }
+}
+
+// The samples that may hold the largest difference, with the program's
+// values there (x, program) and which of them survive the screen (kept).
+//
+// The sweep's enclosure of a sample (LagrangeEnclosure) is the sum of
+// proven bounds on |LagrangeValue - p| and on its own value's distance from
+// p (docs/lagrange-bound.md): its radius bounds the difference too. So the
+// samples are taken in falling order of that radius, each evaluated as the
+// sweep's exact pass does and screened in Extended, until the radius left
+// is below the best proven lower end: no sample after it can hold the
+// largest difference. A sample whose enclosure settles that it is off the
+// plot is left out; one it does not settle, or without a finite radius, is
+// taken first.
+void Gather(const PlotState& state, const std::vector<double>& all, const ExtendedInterpolant& fast,
+            std::vector<double>& x, std::vector<double>& program, std::vector<std::size_t>& kept)
+{
+    struct Candidate {
+        double bound;
+        double x;
+    };
+    std::vector<Candidate> candidates;
+    candidates.reserve(all.size());
+    constexpr double kUnknown = std::numeric_limits<double>::infinity();
+    const LagrangeEnclosure enclosure(state, all.front(), all.back());
+    constexpr std::size_t kEnclosed = LagrangeEnclosure::Lanes;
+    for (std::size_t first = 0; first < all.size(); first += kEnclosed) {
+        const std::size_t lanes = std::min(kEnclosed, all.size() - first);
+        double abscissae[kEnclosed];
+        double value[kEnclosed];
+        double radius[kEnclosed];
+        for (std::size_t k = 0; k < kEnclosed; ++k)
+            abscissae[k] = all[first + std::min(k, lanes - 1)];
+        if (enclosure.Usable())
+            enclosure.Enclose(abscissae, value, radius);
+        for (std::size_t k = 0; k < lanes; ++k) {
+            if (!enclosure.Usable() || !std::isfinite(radius[k])) {
+                candidates.push_back({kUnknown, abscissae[k]});
+                continue;
+            }
+            const double inf = std::numeric_limits<double>::infinity();
+            const std::optional<std::int64_t> bottom = RowOf(state, std::nextafter(value[k] - radius[k], -inf));
+            const std::optional<std::int64_t> top = RowOf(state, std::nextafter(value[k] + radius[k], inf));
+            const auto on = [&](std::int64_t row) { return row >= 0 && row < state.BoxHeight; };
+            if (bottom && top && on(*bottom) && on(*top))
+                candidates.push_back({radius[k], abscissae[k]});
+            else if (bottom && top && ((*bottom < 0 && *top < 0) || (*bottom >= state.BoxHeight && *top >= state.BoxHeight)))
+                continue;  // off the plot
+            else
+                candidates.push_back({kUnknown, abscissae[k]});
+        }
+    }
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](const Candidate& a, const Candidate& b) { return a.bound > b.bound; });
+
+    const PreparedLagrange prepared(state);
+    constexpr std::size_t kLanes = PreparedLagrange::Lanes;
+    std::vector<double> high;
+    double lowest = 0;
+    for (std::size_t first = 0; first < candidates.size(); first += kLanes) {
+        if (fast.Usable() && candidates[first].bound < lowest)
+            break;
+        const std::size_t lanes = std::min(kLanes, candidates.size() - first);
+        double abscissae[kLanes];
+        double values[kLanes];
+        for (std::size_t k = 0; k < kLanes; ++k)
+            abscissae[k] = candidates[first + std::min(k, lanes - 1)].x;
+        prepared.FiniteValues(abscissae, values);
+        for (std::size_t k = 0; k < lanes; ++k) {
+            double value = 0;
+            if (!DrawnValue(state, abscissae[k], values[k], value))
+                continue;
+            double low = 0;
+            double up = kUnknown;
+            if (fast.Usable() && !ScreenedDifference(fast, abscissae[k], value, low, up)) {
+                low = 0;
+                up = kUnknown;
+            }
+            lowest = std::max(lowest, low);
+            x.push_back(abscissae[k]);
+            program.push_back(value);
+            high.push_back(up);
+        }
+    }
+    for (std::size_t k = 0; k < x.size(); ++k)
+        if (high[k] >= lowest)
+            kept.push_back(k);
+}
 }  // namespace
 
 std::optional<LessonPrecision> MeasurePrecision(const PlotState& state)
@@ -98,49 +201,16 @@ std::optional<LessonPrecision> MeasurePrecision(const PlotState& state)
     if (table.X.empty())
         return std::nullopt;
     const std::vector<double> all = SamplesOnColumns(state);
-    const PreparedLagrange prepared(state);
+    if (all.empty())
+        return std::nullopt;
+    const Interpolant<Float128> first(table.X, table.Y);
+    const ExtendedInterpolant fast(first);
     std::vector<double> x;
     std::vector<double> program;
-    constexpr std::size_t kLanes = PreparedLagrange::Lanes;
-    for (std::size_t first = 0; first < all.size(); first += kLanes) {
-        double abscissae[kLanes];
-        double fast[kLanes];
-        const std::size_t lanes = std::min(kLanes, all.size() - first);
-        for (std::size_t k = 0; k < kLanes; ++k)
-            abscissae[k] = all[first + std::min(k, lanes - 1)];
-        prepared.FiniteValues(abscissae, fast);
-        for (std::size_t k = 0; k < lanes; ++k) {
-            double value = 0;
-            if (DrawnValue(state, abscissae[k], fast[k], value)) {
-                x.push_back(abscissae[k]);
-                program.push_back(value);
-            }
-        }
-    }
-    if (x.empty())
-        return std::nullopt;
-
-    const Interpolant<Float128> first(table.X, table.Y);
-    // The samples whose screened difference may be the largest.
     std::vector<std::size_t> kept;
-    const ExtendedInterpolant fast(first);
-    if (fast.Usable()) {
-        std::vector<double> low(x.size());
-        std::vector<double> high(x.size());
-        double lowest = 0;
-        bool usable = true;
-        for (std::size_t k = 0; k < x.size() && usable; ++k) {
-            usable = ScreenedDifference(fast, x[k], program[k], low[k], high[k]);
-            lowest = std::max(lowest, low[k]);
-        }
-        if (usable)
-            for (std::size_t k = 0; k < x.size(); ++k)
-                if (high[k] >= lowest)
-                    kept.push_back(k);
-    }
+    Gather(state, all, fast, x, program, kept);
     if (kept.empty())
-        for (std::size_t k = 0; k < x.size(); ++k)
-            kept.push_back(k);
+        return std::nullopt;
 
     std::unique_ptr<Interpolant<Float256>> second;
     std::unique_ptr<Interpolant<Float512>> third;
