@@ -96,8 +96,8 @@ std::optional<int> BasisRow(const Interval<F>& l, int height)
     if constexpr (std::numeric_limits<F>::is_exact) {
     } else if (!l.Exact()) {
         const F u2 = F(2 * UnitRoundoff<F>());
-        low -= abs(low) * u2;
-        high += abs(high) * u2;
+        low -= (low < 0 ? -low : low) * u2;
+        high += (high < 0 ? -high : high) * u2;
     }
     if (low > half || high <= half - height)
         return RowNone;
