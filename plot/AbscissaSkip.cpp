@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "BitCast.h"
+#include "Magnitude.h"
 #include "SweepRange.h"
 
 namespace {
@@ -31,7 +32,7 @@ struct Binade {
 
 bool UniformBinadeOf(double x, Binade& binade)
 {
-    const double magnitude = std::fabs(x);
+    const double magnitude = MagnitudeOf(x);
     if (!(magnitude >= kLeastUniform && magnitude < kMostUniform))
         return false;
     std::frexp(x, &binade.exponent);

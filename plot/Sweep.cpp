@@ -10,6 +10,7 @@
 #include "AbscissaSkip.h"
 #include "FastSine.h"
 #include "LagrangeEnclosure.h"
+#include "Magnitude.h"
 #include "Mapping.h"
 #include "Parallel.h"
 #include "PixelRounding.h"
@@ -334,7 +335,7 @@ private:
     std::optional<std::int64_t> RowOf(double y) const
     {
         constexpr double kTame = 2147483648.0;
-        if (std::fabs(y) <= kTame)
+        if (MagnitudeOf(y) <= kTame)
             return RoundPixel(WorldToScreenY(state_, y));
         if (state_.BoxHeight <= (1 << 30))
             return std::nullopt;
