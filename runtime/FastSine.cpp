@@ -24,7 +24,12 @@ static_assert(kAbsolute >= (FastSine::kDoubleDistance.absolute + FastSine::kExte
 constexpr double kSmallestResult = 0x1p-900;
 }  // namespace
 
-bool FastSine::Stored(double x, double& stored) const
+// Flattened: the reduction's and the series' steps in double inlined here.
+// Called as functions, their pairs went through memory on the way back (as
+// the 32-bit x86 and the Windows x64 conventions return such structures),
+// from a third of the time of a sample on Linux to half of it in the 32-bit
+// Windows build.
+__attribute__((flatten)) bool FastSine::Stored(double x, double& stored) const
 {
     const double magnitude = MagnitudeOf(x);
     if (!(magnitude < kLargest))
