@@ -26,9 +26,9 @@ constexpr double kSmallestResult = 0x1p-900;
 
 // Flattened: the reduction's and the series' steps in double inlined here.
 // Called as functions, their pairs went through memory on the way back (as
-// the 32-bit x86 and the Windows x64 conventions return such structures),
-// from a third of the time of a sample on Linux to half of it in the 32-bit
-// Windows build.
+// the 32-bit x86 and the Windows x64 conventions return such structures):
+// inlined, a Disegna sweep takes a fifth less time on Linux and a third less
+// in the 32-bit Windows build.
 __attribute__((flatten)) bool FastSine::Stored(double x, double& stored) const
 {
     const double magnitude = MagnitudeOf(x);
