@@ -1,6 +1,7 @@
-# Kernels built a second time for x86-64's AVX2 and FMA units, chosen at run
-# time (runtime/CpuFeatures.h). Elsewhere only their baseline build exists.
-if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64)$" AND NOT EMSCRIPTEN)
+# Kernels built a second time for the AVX2 and FMA units of x86 processors
+# (64-bit and 32-bit builds alike), chosen at run time
+# (runtime/CpuFeatures.h). Elsewhere only their baseline build exists.
+if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|i686)$" AND NOT EMSCRIPTEN)
   set(INTERPOLAZIONE_AVX2_KERNELS ON)
 else()
   set(INTERPOLAZIONE_AVX2_KERNELS OFF)

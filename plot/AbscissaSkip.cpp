@@ -1,7 +1,10 @@
 #include "AbscissaSkip.h"
 
 #include <cmath>
+#include <cstdint>
 
+#include "BitCast.h"
+#include "Magnitude.h"
 #include "SweepRange.h"
 
 namespace {
@@ -14,6 +17,14 @@ constexpr double kEdgeMargin = 1.0 / 32;
 constexpr double kLeastUniform = 1.0;
 constexpr double kMostUniform = 1099511627776.0;  // 2^40
 
+// 2^exponent for a normal double's exponent (-1022..1023), built from its
+// bits: std::ldexp is a slow call in some C runtimes (mingw-w64's), and these
+// run for every skip.
+constexpr double PowerOfTwo(int exponent)
+{
+    return BitCast<double>(static_cast<std::uint64_t>(exponent + 1023) << 52);
+}
+
 struct Binade {
     int exponent;  // |x| lies in [2^(exponent-1), 2^exponent)
     double last;   // the largest abscissa whose step stays inside
@@ -21,12 +32,12 @@ struct Binade {
 
 bool UniformBinadeOf(double x, Binade& binade)
 {
-    const double magnitude = std::fabs(x);
+    const double magnitude = MagnitudeOf(x);
     if (!(magnitude >= kLeastUniform && magnitude < kMostUniform))
         return false;
     std::frexp(x, &binade.exponent);
-    const double low = std::ldexp(1.0, binade.exponent - 1);
-    const double high = std::ldexp(1.0, binade.exponent);
+    const double low = PowerOfTwo(binade.exponent - 1);
+    const double high = PowerOfTwo(binade.exponent);
     binade.last = x > 0 ? high - kEdgeMargin : -(low + kEdgeMargin);
     return x <= binade.last;
 }
@@ -63,11 +74,13 @@ bool RunAfter(double x, Extended step, Run& run)
 
     // Abscissae in units of the binade's spacing: exact integers below 2^53.
     const int shift = 53 - binade.exponent;
-    const auto units = [shift](double v) { return static_cast<std::int64_t>(std::ldexp(v, shift)); };
+    // v * 2^shift is exact: shift is 13..53 and v below 2^40.
+    const double scale = PowerOfTwo(shift);
+    const auto units = [scale](double v) { return static_cast<std::int64_t>(v * scale); };
     run.q1 = units(x1);
     run.q2 = units(x2);
     run.twoSteps = units(x3) - run.q1;
-    run.unit = std::ldexp(1.0, -shift);
+    run.unit = PowerOfTwo(-shift);
     if (run.twoSteps <= 0)
         return false;
     // Bisect for the last abscissa inside, exact as long as the ones before

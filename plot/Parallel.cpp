@@ -10,7 +10,8 @@
 
 #include "FloatEnv.h"
 
-unsigned UsableCores()
+namespace {
+unsigned CountUsableCores()
 {
     unsigned cores = std::thread::hardware_concurrency();
 #ifdef __linux__
@@ -24,6 +25,18 @@ unsigned UsableCores()
     }
 #endif
     return cores == 0 ? 1 : cores;
+}
+}  // namespace
+
+// Counted once: every sweep asks, and the answer is a system call or two on
+// Linux and, under Wine, round trips to its server (GetProcessAffinityMask,
+// GetSystemInfo), some ten microseconds, as long as a whole sweep at high
+// zoom. Cores allowed or taken away while the program runs change only how
+// many threads a sweep starts, never what it draws.
+unsigned UsableCores()
+{
+    static const unsigned cores = CountUsableCores();
+    return cores;
 }
 
 void RunInParallel(unsigned parts, const std::function<void(unsigned)>& work)

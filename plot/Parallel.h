@@ -3,7 +3,8 @@
 // inside the call that needs them.
 #include <functional>
 
-// The cores this process may run on (at least 1).
+// The cores this process may run on (at least 1), as they were when first
+// asked.
 unsigned UsableCores();
 
 // Calls work(part) for every part in 0..parts-1, each on a thread of its own

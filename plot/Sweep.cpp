@@ -10,6 +10,7 @@
 #include "AbscissaSkip.h"
 #include "FastSine.h"
 #include "LagrangeEnclosure.h"
+#include "Magnitude.h"
 #include "Mapping.h"
 #include "Parallel.h"
 #include "PixelRounding.h"
@@ -53,6 +54,47 @@ struct Failure {
     std::exception_ptr error;
 };
 
+// What a sweep writes, kept from one sweep to the next on its thread: up to
+// some megabytes at the lowest zooms, which a heap may hand back to the
+// system when they are freed (the Windows heap and Wine's decommit them) and
+// then fault in again page by page on the next sweep, a third of the sweep's
+// time under Wine.
+struct SweepMemory {
+    std::vector<double> samples;
+    std::vector<Dot> dots;
+    std::vector<unsigned char> open;      // per sample: left to the exact pass
+    std::vector<std::size_t> openOrder;   // the samples left to the exact pass, in order
+    std::vector<Failure> failures;        // per chunk of openOrder
+    PreparedLagrange prepared;
+    bool inUse = false;
+};
+
+// The calling thread's sweep memory while the sweep lasts; a sweep begun
+// inside another on the same thread (a surface that sweeps) has its own.
+class SweepMemoryLease {
+public:
+    SweepMemoryLease()
+    {
+        thread_local SweepMemory kept;
+        if (kept.inUse) {
+            own_.emplace();
+            memory_ = &*own_;
+        } else {
+            memory_ = &kept;
+        }
+        memory_->inUse = true;
+    }
+    ~SweepMemoryLease() { memory_->inUse = false; }
+    SweepMemoryLease(const SweepMemoryLease&) = delete;
+    SweepMemoryLease& operator=(const SweepMemoryLease&) = delete;
+
+    SweepMemory& Memory() { return *memory_; }
+
+private:
+    std::optional<SweepMemory> own_;
+    SweepMemory* memory_ = nullptr;
+};
+
 // Threads worth starting for this much work in this many chunks.
 unsigned ThreadsFor(long long steps, std::size_t chunks)
 {
@@ -62,14 +104,20 @@ unsigned ThreadsFor(long long steps, std::size_t chunks)
 
 class BatchPlotter {
 public:
-    BatchPlotter(const PlotState& state, Curve curve)
+    BatchPlotter(const PlotState& state, Curve curve, SweepMemory& memory)
         : state_(state),
           curve_(curve),
           rows_(state),
-          columns_(state.Zoom, state.BoxWidth / 2, state.BoxWidth, false)
+          columns_(state.Zoom, state.BoxWidth / 2, state.BoxWidth, false),
+          dots_(memory.dots),
+          open_(memory.openOrder),
+          failures_(memory.failures),
+          openFlags_(memory.open)
     {
-        if (curve == Curve::Lagrange)
-            prepared_.emplace(state);
+        if (curve == Curve::Lagrange) {
+            memory.prepared.Prepare(state);
+            prepared_ = &memory.prepared;
+        }
     }
 
     // Sets the pixels of the samples in order; an error that ends the sweep
@@ -128,7 +176,8 @@ private:
     {
         const std::size_t count = samples_->size();
         const std::size_t chunks = (count + kChunkSize - 1) / kChunkSize;
-        std::vector<unsigned char> open(count, 0);
+        std::vector<unsigned char>& open = openFlags_;
+        open.assign(count, 0);
         std::atomic<std::size_t> next{0};
         const auto threads = static_cast<unsigned>(
             std::min<std::size_t>({std::max<std::size_t>(count / kEnclosedSamplesPerThread, 1), UsableCores(), chunks}));
@@ -286,7 +335,7 @@ private:
     std::optional<std::int64_t> RowOf(double y) const
     {
         constexpr double kTame = 2147483648.0;
-        if (std::fabs(y) <= kTame)
+        if (MagnitudeOf(y) <= kTame)
             return RoundPixel(WorldToScreenY(state_, y));
         if (state_.BoxHeight <= (1 << 30))
             return std::nullopt;
@@ -301,14 +350,16 @@ private:
 
     const PlotState& state_;
     Curve curve_;
-    std::optional<PreparedLagrange> prepared_;
+    const PreparedLagrange* prepared_ = nullptr;  // for the polynomial's curve
     FastSine sine_;
     RowFilter rows_;
     PixelRounding columns_;
     const std::vector<double>* samples_ = nullptr;
-    std::vector<Dot> dots_;
-    std::vector<std::size_t> open_;  // the samples left to the exact pass, in order
-    std::vector<Failure> failures_;  // per chunk of open_
+    // In the sweep's memory:
+    std::vector<Dot>& dots_;
+    std::vector<std::size_t>& open_;  // the samples left to the exact pass, in order
+    std::vector<Failure>& failures_;  // per chunk of open_
+    std::vector<unsigned char>& openFlags_;  // the first pass's verdicts, per sample
     std::atomic<std::size_t> nextChunk_{0};
     std::atomic<std::size_t> failedChunk_{0};
     unsigned threadsUsed_ = 0;
@@ -339,8 +390,10 @@ SweepStats Sweep(PlotSurface& surface, const PlotState& state, Curve curve)
     const double end = AdvanceAbscissa(x, AbscissaStep, range.bound, left);
     if (!(x < end))
         return stats;
-    BatchPlotter plotter(state, curve);
-    std::vector<double> samples;
+    SweepMemoryLease lease;
+    SweepMemory& memory = lease.Memory();
+    BatchPlotter plotter(state, curve, memory);
+    std::vector<double>& samples = memory.samples;
     // About (end - x) / 0.01 of them.
     samples.reserve(static_cast<std::size_t>(std::min((end - x) * 100 + 2, static_cast<double>(kBatchSize))));
     while (x < end) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "ExactArithmetic.h"
+#include "Magnitude.h"
 
 template <class E>
 struct ReducedArgument {
@@ -128,9 +129,9 @@ ReducedArgument<E> ReduceByBits(double x)
 template <class E>
 ReducedArgument<E> ReduceArgument(double x)
 {
-    if (std::fabs(x) <= kQuarterPiBelow)
+    if (MagnitudeOf(x) <= kQuarterPiBelow)
         return {0, {E(x), E(0)}};
-    if (std::fabs(x) < kReductionByPartsLimit)
+    if (MagnitudeOf(x) < kReductionByPartsLimit)
         return ReduceByParts<E>(x);
     return ReduceByBits<E>(x);
 }

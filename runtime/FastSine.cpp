@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "BitCast.h"
+#include "Magnitude.h"
 #include "SineAlgorithm.h"
 
 // The proof takes every double operation as rounded once to double (no
@@ -23,9 +24,14 @@ static_assert(kAbsolute >= (FastSine::kDoubleDistance.absolute + FastSine::kExte
 constexpr double kSmallestResult = 0x1p-900;
 }  // namespace
 
-bool FastSine::Stored(double x, double& stored) const
+// Flattened: the reduction's and the series' steps in double inlined here.
+// Called as functions, their pairs went through memory on the way back (as
+// the 32-bit x86 and the Windows x64 conventions return such structures):
+// inlined, a Disegna sweep takes a fifth less time on Linux and a third less
+// in the 32-bit Windows build.
+__attribute__((flatten)) bool FastSine::Stored(double x, double& stored) const
 {
-    const double magnitude = std::fabs(x);
+    const double magnitude = MagnitudeOf(x);
     if (!(magnitude < kLargest))
         return false;
     if (magnitude < kSineIsArgumentBelow) {
@@ -38,12 +44,12 @@ bool FastSine::Stored(double x, double& stored) const
     // double where |v.lo| + bound stays below half the smaller gap beside
     // v.hi (the gap below it: at a power of two the one above is twice as
     // wide). The factor 1 + 2^-50 covers the rounding of that sum.
-    const double head = std::fabs(v.hi);
+    const double head = MagnitudeOf(v.hi);
     if (!(head >= kSmallestResult))
         return false;
     const double bound = boundScale_ * (kRelative * head + kAbsolute);
     const double gapBelow = head - BitCast<double>(BitCast<std::uint64_t>(head) - 1);  // exact
-    if (!((std::fabs(v.lo) + bound) * (1 + 0x1p-50) < 0.5 * gapBelow))
+    if (!((MagnitudeOf(v.lo) + bound) * (1 + 0x1p-50) < 0.5 * gapBelow))
         return false;
     stored = v.hi;
     return true;

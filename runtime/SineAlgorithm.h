@@ -12,6 +12,7 @@
 
 #include "ArgumentReduction.h"
 #include "CheckedArithmetic.h"
+#include "Magnitude.h"
 
 // A value as (head + next) + rest: head + next its 64-bit rounding, rest
 // the remainder rounded to a double (from MPFR).
@@ -246,7 +247,7 @@ Pair<E> SinePair(double x)
 template <class E>
 E SineOf(double x)
 {
-    if (std::fabs(x) < kSineIsArgumentBelow)
+    if (MagnitudeOf(x) < kSineIsArgumentBelow)
         return E(x);
     return ForStoringAsDouble(SinePair<E>(x));
 }

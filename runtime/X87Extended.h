@@ -54,8 +54,17 @@ public:
     friend bool IsInfinite(X87Extended a) { return std::isinf(a.value_); }
     // Nearest double, ties to even; beyond a double's range an infinity.
     friend double RoundToDouble(X87Extended a) { return static_cast<double>(a.value_); }
-    // Nearest integer, ties to even (nearbyintl follows the rounding mode).
-    friend X87Extended RoundToIntegral(X87Extended a) { return Raw(std::nearbyintl(a.value_)); }
+    // Nearest integer, ties to even: the unit's own rounding, in the mode
+    // SetFloatEnvironment sets. (nearbyintl gives the same, but mingw-w64's
+    // loads the control word twice and clears the flags around that one
+    // instruction, which made it a tenth of a sweep at high zoom; the inexact
+    // flag it spares is never read here.)
+    friend X87Extended RoundToIntegral(X87Extended a)
+    {
+        long double value = a.value_;
+        asm("frndint" : "+t"(value));
+        return Raw(value);
+    }
     // An integral value of magnitude below 2^63, as that integer.
     friend std::int64_t ExactInt64(X87Extended a) { return static_cast<std::int64_t>(a.value_); }
 

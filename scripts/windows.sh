@@ -7,12 +7,12 @@
 #                                 suites under Wine and compares what they
 #                                 compute with the Linux build's (build/release)
 #   scripts/windows.sh build      only the builds
-#   scripts/windows.sh bench [CORE]
+#   scripts/windows.sh bench [CORE [ROUNDS]]
 #                                 the sweep's benchmark of the Linux build and
-#                                 of both Windows builds under Wine, one after
-#                                 the other on one core (default 7): the fast
-#                                 sweep's time per scenario in each, and the
-#                                 ratios to Linux
+#                                 of both Windows builds under Wine, in turn on
+#                                 one core (default 7), ROUNDS times (default
+#                                 3): the median of the fast sweep's time per
+#                                 scenario in each, and the ratios to Linux
 #   scripts/windows.sh template   only the run's one Wine prefix, which every
 #                                 other prefix copies (build/wine-template)
 #   scripts/windows.sh prefix     only WINEPREFIX, made a copy of that one
@@ -155,31 +155,42 @@ scripts/benchmark-source.sh
 jobs=${JOBS:-$(nproc)}
 if [ "$mode" = bench ]; then
   core=${2:-7}
+  rounds=${3:-3}
   out=build/windows-bench
   mkdir -p "$out"
   for preset in release win64 win32; do
     cmake --preset "$preset" >/dev/null
     cmake --build --preset "$preset" -j "$jobs" --target sweep_bench >/dev/null
   done
-  echo "running the benchmarks on core $core" >&2
-  taskset -c "$core" build/release/bench/sweep_bench --benchmark_out="$out/linux.json" \
-    --benchmark_out_format=json >"$out/linux.txt"
-  for preset in win64 win32; do
-    taskset -c "$core" scripts/windows.sh run "build/$preset/bench/sweep_bench.exe" \
-      --benchmark_out="$out/$preset.json" --benchmark_out_format=json >"$out/$preset.txt"
+  echo "running the benchmarks on core $core, $rounds rounds" >&2
+  # In turn, so that a change of the machine's speed meets all three alike.
+  # The literal sweep is timed on slices only: its time is not compared.
+  options=(--literal_whole_budget=0 --benchmark_filter=-Basis --benchmark_repetitions=3
+           --benchmark_report_aggregates_only=true --benchmark_out_format=json)
+  for round in $(seq "$rounds"); do
+    taskset -c "$core" build/release/bench/sweep_bench "${options[@]}" --benchmark_out="$out/linux-$round.json" >"$out/linux-$round.txt"
+    for preset in win64 win32; do
+      taskset -c "$core" scripts/windows.sh run "build/$preset/bench/sweep_bench.exe" "${options[@]}" \
+        --benchmark_out="$out/$preset-$round.json" >"$out/$preset-$round.txt"
+    done
   done
-  python3 - "$out/linux.json" "$out/win64.json" "$out/win32.json" <<'PY'
-import json, sys
-def rows(path):
-    return {b["name"].removesuffix("/real_time"): b for b in json.load(open(path))["benchmarks"] if "fast_ms" in b}
-linux, win64, win32 = (rows(p) for p in sys.argv[1:])
+  python3 - "$out" "$rounds" <<'PY'
+import json, statistics, sys
+out, rounds = sys.argv[1], int(sys.argv[2])
+def medians(build):
+    times = {}
+    for r in range(1, rounds + 1):
+        for b in json.load(open(f"{out}/{build}-{r}.json"))["benchmarks"]:
+            if b.get("aggregate_name") == "median" and "fast_ms" in b:
+                times.setdefault(b["run_name"].removesuffix("/real_time"), []).append(b["fast_ms"])
+    return {name: statistics.median(t) for name, t in times.items()}
+linux, win64, win32 = (medians(b) for b in ("linux", "win64", "win32"))
 print(f"{'scenario':48} {'Linux ms':>10} {'win64 ms':>10} {'win32 ms':>10} {'win64/Linux':>12} {'win32/Linux':>12}")
 for name, l in linux.items():
     a, b = win64.get(name), win32.get(name)
     if a is None or b is None:
         continue
-    print(f"{name:48} {l['fast_ms']:10.3f} {a['fast_ms']:10.3f} {b['fast_ms']:10.3f}"
-          f" {a['fast_ms'] / l['fast_ms']:12.2f} {b['fast_ms'] / l['fast_ms']:12.2f}")
+    print(f"{name:48} {l:10.3f} {a:10.3f} {b:10.3f} {a / l:12.2f} {b / l:12.2f}")
 PY
   exit 0
 fi

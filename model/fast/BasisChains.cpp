@@ -16,13 +16,14 @@ using kernel_vectors::Vector;
 
 // Products without a fused multiply-add: Dekker's exact product.
 struct SplitProducts {
-    // a * b - product, exactly (product = a * b rounded; a = aHead + aTail split).
-    static Vector ProductError(const Vector& a, const Vector& aHead, const Vector& aTail, const Vector& b,
-                               const Vector& product)
+    // a * b - product, exactly (product = a * b rounded; a = aHead + aTail
+    // split), for vectors or doubles.
+    template <class T>
+    static T ProductError(const T& a, const T& aHead, const T& aTail, const T& b, const T& product)
     {
         static_cast<void>(a);
-        const Vector bHead = SplitHead(b);
-        const Vector bTail = b - bHead;
+        const T bHead = SplitHead(b);
+        const T bTail = b - bHead;
         return (((aHead * bHead - product) + aHead * bTail) + aTail * bHead) + aTail * bTail;
     }
     // (a + al) * b - product, with the error of product = a * b rounded
@@ -78,12 +79,18 @@ ChainDenominator MakeChainDenominator(Extended denominator)
     // denominator = high + low exactly: the rest has at most 11 bits.
     const double low = RoundToDouble(denominator - Extended(high));
     d.reciprocal = 1.0 / high;
-    // 1 - reciprocal * high is a double (the reciprocal being the nearest
-    // one), so the fused multiply-add forms it exactly.
-    const double rest = std::fma(-d.reciprocal, high, 1.0) - d.reciprocal * low;
-    d.reciprocalLow = rest * d.reciprocal;
     d.reciprocalHead = SplitHead(d.reciprocal);
     d.reciprocalTail = d.reciprocal - d.reciprocalHead;
+    // 1 - reciprocal * high is a double (the reciprocal being the nearest
+    // one), formed exactly: with product = reciprocal * high rounded and its
+    // error exact (Dekker's), 1 - product is exact (product lies within an
+    // ulp of 1) and so then is 1 - product - error. Not std::fma: where the
+    // C runtime emulates it in software (mingw-w64's), it cost more than the
+    // rest of preparing a polynomial of 51 points.
+    const double product = d.reciprocal * high;
+    const double error = SplitProducts::ProductError(d.reciprocal, d.reciprocalHead, d.reciprocalTail, high, product);
+    const double rest = ((1.0 - product) - error) - d.reciprocal * low;
+    d.reciprocalLow = rest * d.reciprocal;
     return d;
 }
 

@@ -11,8 +11,15 @@ namespace {
 constexpr double kLeftToLagrangeValue = std::numeric_limits<double>::quiet_NaN();
 }  // namespace
 
-PreparedLagrange::PreparedLagrange(const PlotState& state) : count_(state.PointCount)
+PreparedLagrange::PreparedLagrange(const PlotState& state)
 {
+    Prepare(state);
+}
+
+void PreparedLagrange::Prepare(const PlotState& state)
+{
+    count_ = state.PointCount;
+    usable_ = false;
     if (count_ < 0 || count_ > PointCapacity)
         return;
     const auto n = static_cast<std::size_t>(count_);

@@ -23,6 +23,13 @@ public:
     // other unusual table (a non-finite entry, a repeated abscissa), only
     // sends every abscissa to LagrangeValue itself.
     explicit PreparedLagrange(const PlotState& state);
+    // Nothing prepared: every abscissa goes to LagrangeValue until Prepare.
+    PreparedLagrange() = default;
+
+    // Prepared afresh for this state, in the memory already held where it
+    // is large enough (a sweep's tables are some hundred kilobytes, which a
+    // heap may hand back to the system and fault in again).
+    void Prepare(const PlotState& state);
 
     // y[k] = LagrangeValue(state, x[k]) for the Lanes abscissae x[0..Lanes)
     // wherever that returns a finite value; NaN where it returns anything

@@ -2,8 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
+#include <limits>
+#include <optional>
 #include <set>
+#include <string>
+#include <thread>
+#include <vector>
 
+#include "FloatEnv.h"
 #include "Mapping.h"
 #include "MemorySurface.h"
 #include "Plotting.h"
@@ -177,4 +184,153 @@ TEST(SweepCurve, TheDomainErrorEndsTheSweepWithThePixelsSoFar)
         EXPECT_STREQ(e.what(), "Valori estranei al Dominio");
     }
     EXPECT_TRUE(plot.Drawn().empty());
+}
+
+// A thread keeps its sweep's memory for the next sweep; nothing of one sweep
+// may show in the next, whatever either was (more samples or fewer, another
+// table, a table the prepared evaluation refuses, an error), nor in a sweep
+// begun while another is drawing.
+namespace {
+struct Sweeping {
+    const char* name;
+    PlotState state;
+    Curve curve = Curve::Lagrange;
+};
+
+struct Outcome {
+    std::vector<TColor> pixels;
+    std::string error;  // what ended the sweep, if anything did
+};
+
+Outcome Draw(const Sweeping& s, MemorySurface& surface)
+{
+    Outcome outcome;
+    try {
+        SweepCurve(surface, s.state, s.curve);
+    } catch (const std::exception& e) {
+        outcome.error = e.what();
+    }
+    outcome.pixels = surface.Pixels();
+    return outcome;
+}
+
+Outcome Draw(const Sweeping& s)
+{
+    MemorySurface surface(W, H, kBackground);
+    return Draw(s, surface);
+}
+
+// f() on a thread of its own, which has swept nothing before.
+template <class F>
+auto OnAFreshThread(F f)
+{
+    decltype(f()) result;
+    std::thread thread([&] {
+        SetFloatEnvironment();
+        result = f();
+    });
+    thread.join();
+    return result;
+}
+
+Sweeping Spread(const char* name, int count, std::int32_t zoom, bool presetMode = false)
+{
+    Plot plot(zoom);
+    plot.state.PresetMode = presetMode;
+    EnterSpreadPoints(plot.state, count);
+    return {name, plot.state};
+}
+
+Sweeping Sine(std::int32_t zoom)
+{
+    return {"the sine", Plot(zoom).state, Curve::Preset};
+}
+
+// Two points on one abscissa: the prepared evaluation refuses the table and
+// LagrangeValue divides by zero at the first sample.
+Sweeping RepeatedAbscissa()
+{
+    Sweeping s = Spread("a repeated abscissa", 2, 10);
+    s.state.PointX[1] = s.state.PointX[0];
+    return s;
+}
+
+// The preset function's error at the first sample on the plot.
+Sweeping DomainError()
+{
+    Plot plot(10);
+    plot.state.PresetMode = true;
+    plot.state.PointCount = 1;
+    plot.state.PointX[0] = std::numeric_limits<double>::infinity();
+    return {"a domain error", plot.state};
+}
+
+// A surface that sweeps another curve onto a surface of its own when its
+// first pixel is set, inside the sweep that sets it.
+class SweepingSurface : public MemorySurface {
+public:
+    SweepingSurface(const Sweeping& inner) : MemorySurface(W, H, kBackground), inner_(inner) {}
+    void SetPixel(int x, int y, TColor color) override
+    {
+        if (!innerOutcome_) {
+            MemorySurface surface(W, H, kBackground);
+            innerOutcome_ = Draw(inner_, surface);
+        }
+        MemorySurface::SetPixel(x, y, color);
+    }
+    const std::optional<Outcome>& InnerOutcome() const { return innerOutcome_; }
+
+private:
+    Sweeping inner_;
+    std::optional<Outcome> innerOutcome_;
+};
+}  // namespace
+
+TEST(SweepCurve, DrawsTheSamePixelsWhateverTheThreadSweptBefore)
+{
+    const Sweeping many = Spread("51 points at zoom 1", 51, 1);
+    const Sweeping few = Spread("3 points at zoom 10", 3, 10);
+    const Sweeping preset = Spread("51 points of the preset function at zoom 6", 51, 6, true);
+    const struct {
+        Sweeping before;
+        Sweeping after;
+    } cases[] = {
+        {many, few},
+        {few, many},
+        {many, RepeatedAbscissa()},
+        {many, Sine(6)},
+        {Sine(1), preset},
+        {DomainError(), many},
+        {RepeatedAbscissa(), few},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.after.name) + " after " + c.before.name);
+        const Outcome first = OnAFreshThread([&] { return Draw(c.after); });
+        const Outcome second = OnAFreshThread([&] {
+            Draw(c.before);
+            return Draw(c.after);
+        });
+        EXPECT_EQ(second.error, first.error);
+        EXPECT_TRUE(second.pixels == first.pixels);
+    }
+}
+
+TEST(SweepCurve, ASweepBegunWhileAnotherDrawsLeavesItsPixelsAlone)
+{
+    const Sweeping outer = Spread("51 points at zoom 1", 51, 1);
+    const Sweeping inner = Spread("3 points at zoom 10", 3, 10);
+    const Outcome outerAlone = OnAFreshThread([&] { return Draw(outer); });
+    const Outcome innerAlone = OnAFreshThread([&] { return Draw(inner); });
+    OnAFreshThread([&] {
+        SweepingSurface surface(inner);
+        const Outcome outerOutcome = Draw(outer, surface);
+        EXPECT_EQ(outerOutcome.error, outerAlone.error);
+        EXPECT_TRUE(outerOutcome.pixels == outerAlone.pixels);
+        EXPECT_TRUE(surface.InnerOutcome().has_value());
+        if (surface.InnerOutcome()) {
+            EXPECT_EQ(surface.InnerOutcome()->error, innerAlone.error);
+            EXPECT_TRUE(surface.InnerOutcome()->pixels == innerAlone.pixels);
+        }
+        return 0;
+    });
 }
