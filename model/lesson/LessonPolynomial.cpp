@@ -50,6 +50,24 @@ PointTable CurrentTable(const PlotState& state)
     return table;
 }
 
+ExactNumber BasisValue(const std::vector<double>& abscissae, int i, double x)
+{
+    if (i < 0 || static_cast<std::size_t>(i) >= abscissae.size())
+        throw std::out_of_range("no such point");
+    const Dyadic t = DyadicOf(x);
+    const auto node = static_cast<std::size_t>(i);
+    const Dyadic xi = DyadicOf(abscissae[node]);
+    Dyadic numerator = One;
+    Dyadic denominator = One;
+    for (std::size_t j = 0; j < abscissae.size(); ++j)
+        if (j != node) {
+            const Dyadic xj = DyadicOf(abscissae[j]);
+            numerator = numerator * (t - xj);
+            denominator = denominator * (xi - xj);
+        }
+    return Quotient(numerator, denominator);
+}
+
 LessonPolynomial::LessonPolynomial() = default;
 
 LessonPolynomial::LessonPolynomial(PointTable table)
@@ -201,18 +219,7 @@ ExactNumber LessonPolynomial::Evaluate(double x) const
 
 ExactNumber LessonPolynomial::Basis(int i, double x) const
 {
-    if (i < 0 || i >= PointCount())
-        throw std::out_of_range("no such point");
-    const Dyadic t = DyadicOf(x);
-    const auto node = static_cast<std::size_t>(i);
-    Dyadic numerator = One;
-    Dyadic denominator = One;
-    for (std::size_t j = 0; j < abscissae_.size(); ++j)
-        if (j != node) {
-            numerator = numerator * (t - abscissae_[j]);
-            denominator = denominator * (abscissae_[node] - abscissae_[j]);
-        }
-    return Quotient(numerator, denominator);
+    return BasisValue(table_.X, i, x);
 }
 
 std::string LessonPolynomial::NewtonText() const

@@ -22,6 +22,12 @@ struct PointTable {
 };
 PointTable CurrentTable(const PlotState& state);
 
+// l_i(x), 1 at abscissae[i] and 0 at the other abscissae (finite, pairwise
+// different), exact at a finite double x, as a quotient of two products that
+// no gcd reduces. std::out_of_range for a bad i, std::invalid_argument for a
+// non-finite x.
+ExactNumber BasisValue(const std::vector<double>& abscissae, int i, double x);
+
 class LessonPolynomial {
 public:
     // The empty table: no points, the zero polynomial of degree -1.
