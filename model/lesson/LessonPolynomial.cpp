@@ -38,6 +38,17 @@ bool Extends(const PointTable& longer, const PointTable& shorter)
     return true;
 }
 
+// Whether both have the same abscissae, bit for bit.
+bool SameAbscissae(const PointTable& a, const PointTable& b)
+{
+    if (a.X.size() != b.X.size())
+        return false;
+    for (std::size_t i = 0; i < a.X.size(); ++i)
+        if (std::signbit(a.X[i]) != std::signbit(b.X[i]) || a.X[i] != b.X[i])
+            return false;
+    return true;
+}
+
 } // namespace
 
 PointTable CurrentTable(const PlotState& state)
@@ -81,6 +92,10 @@ LessonPolynomial::LessonPolynomial(PointTable table)
 void LessonPolynomial::Follow(const PointTable& table)
 {
     CheckTable(table);
+    if (SameAbscissae(table, table_) && !Extends(table, table_)) {
+        Refill(table.Y);
+        return;
+    }
     if (!Extends(table, table_)) {
         *this = LessonPolynomial(table);
         return;
@@ -97,6 +112,28 @@ void LessonPolynomial::Follow(const PointTable& table)
             Append(table.X[i], table.Y[i], false);
         MakePowerForm();
     }
+}
+
+void LessonPolynomial::Refill(const std::vector<double>& ordinates)
+{
+    // Built aside, so that nothing is changed when a datum is refused.
+    const std::size_t n = ordinates.size();
+    std::vector<std::vector<Dyadic>> numerators(n);
+    std::vector<std::vector<ExactNumber>> differences(n);
+    for (std::size_t j = 0; j < n; ++j) {
+        std::vector<Dyadic>& row = numerators[j];
+        row.resize(j + 1);
+        row[j] = DyadicOf(ordinates[j]);
+        for (std::size_t i = j; i-- > 0;)
+            row[i] = row[i + 1] * fromRows_[j][i] - numerators[j - 1][i] * towardsNews_[j][i];
+        differences[j].reserve(j + 1);
+        for (std::size_t i = 0; i <= j; ++i)
+            differences[j].push_back(Quotient(row[i], denominators_[j][i]));
+    }
+    numerators_ = std::move(numerators);
+    differences_ = std::move(differences);
+    table_.Y = ordinates;
+    MakePowerForm();
 }
 
 void LessonPolynomial::MakePowerForm()
@@ -148,10 +185,14 @@ void LessonPolynomial::Append(double x, double y, bool updatePower)
     numerators[j] = DyadicOf(y);
     denominators[j] = One;
     Dyadic towardsNew = One; // prod_{m=i+1}^{j-1} (x_j - x_m)
+    std::vector<Dyadic> fromRows(j);
+    std::vector<Dyadic> towardsNews(j);
     for (std::size_t i = j; i-- > 0;) {
         if (i + 1 < j)
             towardsNew = towardsNew * gap[i + 1];
         const Dyadic& fromRow = rowProducts_[i]; // prod_{m=i+1}^{j-1} (x_m - x_i)
+        fromRows[i] = fromRow;
+        towardsNews[i] = towardsNew;
         numerators[i] = numerators[i + 1] * fromRow - numerators_[j - 1][i] * towardsNew;
         denominators[i] = denominators[i + 1] * fromRow * gap[i];
     }
@@ -186,6 +227,8 @@ void LessonPolynomial::Append(double x, double y, bool updatePower)
 
     abscissae_.push_back(xj);
     ratios_.push_back(ratio);
+    fromRows_.push_back(std::move(fromRows));
+    towardsNews_.push_back(std::move(towardsNews));
     numerators_.push_back(std::move(numerators));
     denominators_.push_back(std::move(denominators));
     differences_.push_back(std::move(differences));
