@@ -1,6 +1,7 @@
 // The lesson's polynomial section, updated as the window updates it: after
-// the 51st point (the table followed from 50 points) and for a whole table
-// anew (the mode toggled), each with every text the section shows and p and
+// the 51st point (the table followed from 50 points), for a whole table anew
+// and after the mode is toggled (the table followed from the other mode's
+// ordinates), each with every text the section shows and p and
 // one basis polynomial at the crosshair; and p and one basis polynomial at
 // one abscissa alone. 51 points spread over the plot's
 // columns, at the Chebyshev nodes, and an ulp apart; in both modes.
@@ -49,6 +50,19 @@ void AfterAPoint(benchmark::State& bench, Points points, bool preset)
     }
 }
 
+void Toggled(benchmark::State& bench, Points points, bool preset)
+{
+    const PointTable table = CurrentTable(StateFor(points, preset));
+    const LessonPolynomial other(CurrentTable(StateFor(points, !preset)));
+    for (auto _ : bench) {
+        bench.PauseTiming();
+        LessonPolynomial p = other;
+        bench.ResumeTiming();
+        p.Follow(table);
+        benchmark::DoNotOptimize(ShowSection(p, table.X[7] / 2 + table.X[8] / 2));
+    }
+}
+
 void WholeTable(benchmark::State& bench, Points points, bool preset)
 {
     const PointTable table = CurrentTable(StateFor(points, preset));
@@ -82,6 +96,8 @@ void Register()
             benchmark::RegisterBenchmark(("LessonAfterAPoint/" + name).c_str(), AfterAPoint, set.points, preset)
                 ->Unit(benchmark::kMillisecond);
             benchmark::RegisterBenchmark(("LessonWholeTable/" + name).c_str(), WholeTable, set.points, preset)
+                ->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark(("LessonToggled/" + name).c_str(), Toggled, set.points, preset)
                 ->Unit(benchmark::kMillisecond);
             benchmark::RegisterBenchmark(("LessonEvaluate/" + name).c_str(), AtAnAbscissa, set.points, preset, false)
                 ->Unit(benchmark::kMicrosecond);

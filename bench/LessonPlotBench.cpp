@@ -1,6 +1,9 @@
 // The lesson's plots after a point: the curves over the visible columns with
 // their maxima, both plots drawn on a 369 x 200 surface, a basis value at the
-// crosshair and the precision of the drawn curve, through 51 points.
+// crosshair and the precision of the drawn curve, through 51 points. And the
+// whole update the window makes, the polynomial section's with the plots':
+// after the 51st point (the section followed from 50 points) and after the
+// mode is toggled (the section made afresh for the other mode's data).
 //   cmake --build --preset release --target lesson_plot_bench &&
 //   taskset -c 0 build/release/bench/lesson_plot_bench
 #include <benchmark/benchmark.h>
@@ -9,6 +12,7 @@
 #include <numbers>
 
 #include "LessonPlots.h"
+#include "LessonPolynomial.h"
 #include "LessonPrecision.h"
 #include "Mapping.h"
 #include "MemorySurface.h"
@@ -37,20 +41,56 @@ PlotState FiftyOne(Nodes nodes, bool preset, std::int32_t zoom)
     return s;
 }
 
+void UpdatePlots(const PlotState& state, MemorySurface& errors, MemorySurface& basis)
+{
+    const LessonTable table = LessonTableOf(state);
+    const std::vector<double> columns = VisibleColumns(state);
+    const LessonCurves curves(table, columns);
+    DrawErrorPlot(errors, curves);
+    DrawBasisPlot(basis, table, columns, 50);
+    benchmark::DoNotOptimize(BasisValueAt(table, 50, columns[200]));
+    benchmark::DoNotOptimize(MeasurePrecision(state));
+    benchmark::DoNotOptimize(ErrorPlotDescription(curves));
+}
+
 void Update(benchmark::State& bench, Nodes nodes, bool preset, std::int32_t zoom)
 {
     const PlotState state = FiftyOne(nodes, preset, zoom);
     MemorySurface errors(369, 200);
     MemorySurface basis(369, 200);
+    for (auto _ : bench)
+        UpdatePlots(state, errors, basis);
+}
+
+// Every text of the polynomial section and the basis value at the crosshair.
+std::size_t ShowSection(const LessonPolynomial& p, double crosshair)
+{
+    std::size_t size = p.NewtonText().size() + p.PowerText().size() + p.CopyText().size() + p.CopyLatex().size();
+    size += p.Evaluate(crosshair).Text.size() + p.Basis(p.PointCount() / 2, crosshair).Text.size();
+    return size;
+}
+
+// The section as it was before the update: 50 points, or all 51 in the
+// other mode.
+void WholeUpdate(benchmark::State& bench, Nodes nodes, bool preset, std::int32_t zoom, bool toggled)
+{
+    const PlotState state = FiftyOne(nodes, preset, zoom);
+    const PointTable table = CurrentTable(state);
+    PlotState before = state;
+    if (toggled)
+        before.PresetMode = !preset;
+    else
+        --before.PointCount;
+    const LessonPolynomial shown(CurrentTable(before));
+    MemorySurface errors(369, 200);
+    MemorySurface basis(369, 200);
     for (auto _ : bench) {
-        const LessonTable table = LessonTableOf(state);
-        const std::vector<double> columns = VisibleColumns(state);
-        const LessonCurves curves(table, columns);
-        DrawErrorPlot(errors, curves);
-        DrawBasisPlot(basis, table, columns, 50);
-        benchmark::DoNotOptimize(BasisValueAt(table, 50, columns[200]));
-        benchmark::DoNotOptimize(MeasurePrecision(state));
-        benchmark::DoNotOptimize(ErrorPlotDescription(curves));
+        bench.PauseTiming();
+        LessonPolynomial p = shown;
+        bench.ResumeTiming();
+        p.Follow(table);
+        benchmark::DoNotOptimize(ShowSection(p, table.X[7] / 2 + table.X[8] / 2));
+        UpdatePlots(state, errors, basis);
     }
 }
 }  // namespace
@@ -61,5 +101,14 @@ BENCHMARK_CAPTURE(Update, chebyshev_points_zoom6, Nodes::Chebyshev, false, 6)->U
 BENCHMARK_CAPTURE(Update, chebyshev_preset_zoom10, Nodes::Chebyshev, true, 10)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Update, columns_preset_zoom10, Nodes::Columns, true, 10)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Update, columns_points_zoom6, Nodes::Columns, false, 6)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_CAPTURE(WholeUpdate, after_a_point_chebyshev_points_zoom6, Nodes::Chebyshev, false, 6, false)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WholeUpdate, after_a_point_chebyshev_preset_zoom10, Nodes::Chebyshev, true, 10, false)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WholeUpdate, toggled_to_points_chebyshev_zoom6, Nodes::Chebyshev, false, 6, true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WholeUpdate, toggled_to_preset_chebyshev_zoom10, Nodes::Chebyshev, true, 10, true)
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

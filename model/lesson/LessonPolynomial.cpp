@@ -38,6 +38,17 @@ bool Extends(const PointTable& longer, const PointTable& shorter)
     return true;
 }
 
+// Whether both have the same abscissae, bit for bit.
+bool SameAbscissae(const PointTable& a, const PointTable& b)
+{
+    if (a.X.size() != b.X.size())
+        return false;
+    for (std::size_t i = 0; i < a.X.size(); ++i)
+        if (std::signbit(a.X[i]) != std::signbit(b.X[i]) || a.X[i] != b.X[i])
+            return false;
+    return true;
+}
+
 } // namespace
 
 PointTable CurrentTable(const PlotState& state)
@@ -48,6 +59,24 @@ PointTable CurrentTable(const PlotState& state)
         table.Y.push_back(state.PresetMode ? PresetValue(state.PointX[k]) : state.PointY[k]);
     }
     return table;
+}
+
+ExactNumber BasisValue(const std::vector<double>& abscissae, int i, double x)
+{
+    if (i < 0 || static_cast<std::size_t>(i) >= abscissae.size())
+        throw std::out_of_range("no such point");
+    const Dyadic t = DyadicOf(x);
+    const auto node = static_cast<std::size_t>(i);
+    const Dyadic xi = DyadicOf(abscissae[node]);
+    Dyadic numerator = One;
+    Dyadic denominator = One;
+    for (std::size_t j = 0; j < abscissae.size(); ++j)
+        if (j != node) {
+            const Dyadic xj = DyadicOf(abscissae[j]);
+            numerator = numerator * (t - xj);
+            denominator = denominator * (xi - xj);
+        }
+    return Quotient(numerator, denominator);
 }
 
 LessonPolynomial::LessonPolynomial() = default;
@@ -63,6 +92,10 @@ LessonPolynomial::LessonPolynomial(PointTable table)
 void LessonPolynomial::Follow(const PointTable& table)
 {
     CheckTable(table);
+    if (SameAbscissae(table, table_) && !Extends(table, table_)) {
+        Refill(table.Y);
+        return;
+    }
     if (!Extends(table, table_)) {
         *this = LessonPolynomial(table);
         return;
@@ -79,6 +112,28 @@ void LessonPolynomial::Follow(const PointTable& table)
             Append(table.X[i], table.Y[i], false);
         MakePowerForm();
     }
+}
+
+void LessonPolynomial::Refill(const std::vector<double>& ordinates)
+{
+    // Built aside, so that nothing is changed when a datum is refused.
+    const std::size_t n = ordinates.size();
+    std::vector<std::vector<Dyadic>> numerators(n);
+    std::vector<std::vector<ExactNumber>> differences(n);
+    for (std::size_t j = 0; j < n; ++j) {
+        std::vector<Dyadic>& row = numerators[j];
+        row.resize(j + 1);
+        row[j] = DyadicOf(ordinates[j]);
+        for (std::size_t i = j; i-- > 0;)
+            row[i] = row[i + 1] * fromRows_[j][i] - numerators[j - 1][i] * towardsNews_[j][i];
+        differences[j].reserve(j + 1);
+        for (std::size_t i = 0; i <= j; ++i)
+            differences[j].push_back(Quotient(row[i], denominators_[j][i]));
+    }
+    numerators_ = std::move(numerators);
+    differences_ = std::move(differences);
+    table_.Y = ordinates;
+    MakePowerForm();
 }
 
 void LessonPolynomial::MakePowerForm()
@@ -130,10 +185,14 @@ void LessonPolynomial::Append(double x, double y, bool updatePower)
     numerators[j] = DyadicOf(y);
     denominators[j] = One;
     Dyadic towardsNew = One; // prod_{m=i+1}^{j-1} (x_j - x_m)
+    std::vector<Dyadic> fromRows(j);
+    std::vector<Dyadic> towardsNews(j);
     for (std::size_t i = j; i-- > 0;) {
         if (i + 1 < j)
             towardsNew = towardsNew * gap[i + 1];
         const Dyadic& fromRow = rowProducts_[i]; // prod_{m=i+1}^{j-1} (x_m - x_i)
+        fromRows[i] = fromRow;
+        towardsNews[i] = towardsNew;
         numerators[i] = numerators[i + 1] * fromRow - numerators_[j - 1][i] * towardsNew;
         denominators[i] = denominators[i + 1] * fromRow * gap[i];
     }
@@ -168,6 +227,8 @@ void LessonPolynomial::Append(double x, double y, bool updatePower)
 
     abscissae_.push_back(xj);
     ratios_.push_back(ratio);
+    fromRows_.push_back(std::move(fromRows));
+    towardsNews_.push_back(std::move(towardsNews));
     numerators_.push_back(std::move(numerators));
     denominators_.push_back(std::move(denominators));
     differences_.push_back(std::move(differences));
@@ -201,18 +262,7 @@ ExactNumber LessonPolynomial::Evaluate(double x) const
 
 ExactNumber LessonPolynomial::Basis(int i, double x) const
 {
-    if (i < 0 || i >= PointCount())
-        throw std::out_of_range("no such point");
-    const Dyadic t = DyadicOf(x);
-    const auto node = static_cast<std::size_t>(i);
-    Dyadic numerator = One;
-    Dyadic denominator = One;
-    for (std::size_t j = 0; j < abscissae_.size(); ++j)
-        if (j != node) {
-            numerator = numerator * (t - abscissae_[j]);
-            denominator = denominator * (abscissae_[node] - abscissae_[j]);
-        }
-    return Quotient(numerator, denominator);
+    return BasisValue(table_.X, i, x);
 }
 
 std::string LessonPolynomial::NewtonText() const

@@ -22,6 +22,12 @@ struct PointTable {
 };
 PointTable CurrentTable(const PlotState& state);
 
+// l_i(x), 1 at abscissae[i] and 0 at the other abscissae (finite, pairwise
+// different), exact at a finite double x, as a quotient of two products that
+// no gcd reduces. std::out_of_range for a bad i, std::invalid_argument for a
+// non-finite x.
+ExactNumber BasisValue(const std::vector<double>& abscissae, int i, double x);
+
 class LessonPolynomial {
 public:
     // The empty table: no points, the zero polynomial of degree -1.
@@ -73,6 +79,10 @@ private:
     // adds (a new diagonal), and with updatePower the power form's numbers
     // (not their texts) brought up to it.
     void Append(double x, double y, bool updatePower);
+    // The same abscissae with other ordinates (the mode toggled): the
+    // numerators and the differences made again from the kept factors of
+    // their recurrence, the denominators kept, the power form made afresh.
+    void Refill(const std::vector<double>& ordinates);
     // The power form made from the Newton form, and its numbers' texts.
     void MakePowerForm();
     void MakePowerTexts();
@@ -84,6 +94,10 @@ private:
     std::vector<std::vector<Dyadic>> denominators_;
     std::vector<Dyadic> rowProducts_; // [i]: the product of (x_m - x_i), m = i+1..n-1
     std::vector<Dyadic> ratios_;      // [j]: W[0..j] / W[0..j-1], the product of (x_j - x_m), m < j
+    // The abscissae's factors of the numerators' recurrence, [j][i], i < j:
+    // prod_{m=i+1}^{j-1} (x_m - x_i) and prod_{m=i+1}^{j-1} (x_j - x_m).
+    std::vector<std::vector<Dyadic>> fromRows_;
+    std::vector<std::vector<Dyadic>> towardsNews_;
     std::vector<std::vector<ExactNumber>> differences_; // [j][i]: f[x_i..x_j]
     // p(x) = sum_m powerNumerators_[m] x^m / powerDenominator_, and the
     // node polynomial (x - x_0)...(x - x_{n-1}), coefficients constant first.

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 #include "Convert.h"
 #include "LessonCurvesState.h"
+#include "LessonPolynomial.h"
 #include "PlotRows.h"
 
 namespace {
@@ -94,20 +96,6 @@ int ErrorPlotRow(const LessonCurves::State& state, LessonCurve curve, std::size_
         return *row;
     const Float512 middle = (third.low + third.high) / 2;
     return LogRow(Interval<Float512>{middle, middle}, range, height).value_or(RowNone);
-}
-
-// l_i(x) as an exact rational, for a checked table and index.
-Rational ExactBasis(const LessonTable& table, int i, double x)
-{
-    const Rational at = ExactOf(x);  // std::invalid_argument where x is not finite
-    const Rational node = ExactOf(table.X[static_cast<std::size_t>(i)]);
-    Rational value = 1;
-    for (std::size_t j = 0; j < table.X.size(); ++j)
-        if (j != static_cast<std::size_t>(i)) {
-            const Rational other = ExactOf(table.X[j]);
-            value *= (at - other) / (node - other);
-        }
-    return value;
 }
 
 // l_i(x) in double: each factor (two differences, a quotient, a product)
@@ -218,7 +206,7 @@ void DrawBasisPlot(PlotSurface& surface, const LessonTable& table, const std::ve
                 if (!settled) {
                     // On a boundary itself, l = 2 - 4 k / H: only the exact
                     // value can tell.
-                    const Rational exact = ExactBasis(table, i, columns[k]);
+                    const Rational exact = BasisValue(table.X, i, columns[k]).Value();
                     settled = BasisRow(Interval<Rational>{exact, exact}, height);
                 }
             }
@@ -235,8 +223,8 @@ LessonNumber BasisValueAt(const LessonTable& table, int i, double x)
     CheckLessonTable(table.X, table.Y);
     if (i < 0 || static_cast<std::size_t>(i) >= table.X.size())
         throw std::out_of_range("basis polynomial: no such point");
-    const Rational value = ExactBasis(table, i, x);
-    return {NearestDouble(value), ExactToStr(value)};
+    ExactNumber value = BasisValue(table.X, i, x);
+    return {value.Rounded, std::move(value.Text)};
 }
 
 std::string ErrorPlotDescription(const LessonCurves& curves)
