@@ -61,10 +61,11 @@ function windowBoxes() {
 }
 
 // A machine whose stand-in for the window's font has other widths (DejaVu
-// Sans, wider than Liberation Sans): a face of the family the page's own
-// comes after, and which that one overrides once loaded.
+// Sans, at twice the size, so that the labels reach past the other
+// controls): a face of the family the page's own comes after, and which that
+// one overrides once loaded.
 function wideStandIn() {
-  document.fonts.add(new FontFace('Liberation Sans', 'local("DejaVu Sans")'));
+  document.fonts.add(new FontFace('Liberation Sans', 'local("DejaVu Sans")', { sizeAdjust: '200%' }));
 }
 
 // The window's font there before the program: loaded by the page's first
