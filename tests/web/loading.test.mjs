@@ -1,5 +1,5 @@
-// The page on a slow network: a progress bar from the first paint while the
-// program arrives, the window usable as soon as the program is there, the
+// The page on a slow network: the program asked for first, a progress bar
+// from the first paint while it arrives, the window usable as soon as the program is there, the
 // window's font asked for only then (it takes nothing of the link from the
 // program), and, once the font is in, the window just as it is when the font
 // was there before it.
@@ -94,7 +94,7 @@ async function withFontIn(page, faces) {
 }
 
 describe('loading', () => {
-  test('shows a progress bar from the first paint, the window before the font, and asks for the font once the program is there', async () => {
+  test('asks for the program first, shows a progress bar from the first paint, the window before the font, and asks for the font once the program is there', async () => {
     const context = await served.browser.newContext();
     await context.addInitScript(watchLoading);
     const page = await context.newPage();
@@ -114,6 +114,8 @@ describe('loading', () => {
       const readyAt = Date.now();
       const seen = await page.evaluate(() => window.loading);
       assert.equal(seen.barBeforeWindow, true, 'the bar shows before the window');
+      const firstCome = Math.min(...Object.entries(finished).filter(([path]) => path !== '/index.html').map(([, at]) => at));
+      assert.ok(started[program] < firstCome, 'the program is asked for as the head is read, before any other file has come');
       assert.ok(started[font] >= finished[program], 'the font is asked for once the program has arrived');
       assert.ok(!(finished[font] <= readyAt), 'the window is usable before the font has come');
       assert.equal(seen.windowWithFont, false, 'the window appeared in the stand-in');
