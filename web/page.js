@@ -1,8 +1,13 @@
-// Starts the program on the page. The WebAssembly (from the page's head,
-// program-file.js) and the window's font are asked for at once, the progress bar shows how much of the program has
-// arrived, and the window is built only once the font is there too, so that
-// no caption is ever drawn blank or in another font. Then the script of the
-// address's fragment runs, if it has one (link-runner.js).
+// Starts the program on the page. The WebAssembly is asked for from the
+// page's head (program-file.js), the progress bar shows how much of it has
+// arrived, and the window is built as soon as it is there. The window's font
+// is asked for only then, so that it takes none of a slow link from the
+// program: until it comes the window's texts are in a stand-in of the same
+// widths (the style sheets' font list: the machine's own Liberation Sans, or
+// Arimo or Arial), and once it is in, every text takes it and the page lays
+// the window out again, as it would have with the font there from the
+// start. Then the script of the address's fragment runs, if it has one
+// (link-runner.js).
 'use strict';
 
 const PageStart = (() => {
@@ -97,18 +102,22 @@ const PageStart = (() => {
 
   const program = fromFolder ? scriptBytes(ProgramFile) : fetchBytes(ProgramFile, showProgress, ProgramAnswer);
 
-  // The style sheet's font, asked for now rather than once a caption needs
-  // it; from a folder the browser refuses the font file, and its bytes come
-  // from their script. Without the font the window still starts, in the
-  // fallback font.
-  const font = (fromFolder
-    ? scriptBytes(FontFile).then((bytes) => {
-      const face = new FontFace(FontName, bytes);
-      document.fonts.add(face);
-      return face.load();
-    })
-    : document.fonts.load(`11px "${FontName}"`)
-  ).catch((error) => console.warn(`the window's font: ${error.message}`));
+  // The window's font, once the program is there; a face added to the
+  // page's fonts, which the texts in its family take as soon as it loads.
+  // From a folder the browser lets the page read no font file, and its bytes
+  // come from their script. Without it the window stays in the stand-in.
+  let windowShown = false;
+  async function loadFont() {
+    const source = fromFolder ? await scriptBytes(FontFile) : `url("${FontFile}")`;
+    // Swapped in when it comes: the texts are never hidden while it loads.
+    const face = new FontFace(FontName, source, { display: 'swap' });
+    document.fonts.add(face);
+    await face.load();
+    // What was placed from the stand-in's measures is placed again.
+    if (windowShown) WindowLayout.arrange();
+  }
+  // A program that does not come is told of by cannotStart.
+  program.then(() => loadFont().catch((error) => console.warn(`the window's font: ${error.message}`)), () => {});
 
   // Every file kept by the browser, for the page to open offline (not from
   // a folder, which has no service workers).
@@ -125,19 +134,20 @@ const PageStart = (() => {
   const ready = () => {
     const loading = document.getElementById('loading');
     if (loading) loading.remove();
+    windowShown = true;
     WindowLayout.arrange();
     document.getElementById('page-tools').hidden = false;
     keepOffline();
   };
 
-  return { program, font, cannotStart, ready };
+  return { program, cannotStart, ready };
 })();
 
 var Module = {
-  // The program's bytes as they arrive, compiled once the font is there too.
+  // The program's bytes, compiled once they are all there.
   instantiateWasm: (imports, receiveInstance) => {
-    Promise.all([PageStart.program, PageStart.font])
-      .then(([bytes]) => WebAssembly.instantiate(bytes, imports))
+    PageStart.program
+      .then((bytes) => WebAssembly.instantiate(bytes, imports))
       .then(({ instance, module }) => receiveInstance(instance, module))
       .catch((error) => PageStart.cannotStart(error.message || String(error)));
     return {};

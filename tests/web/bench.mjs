@@ -66,6 +66,9 @@ async function openOnSlowLink(browser, origin) {
     const look = () => {
       const bar = document.getElementById('loading-bar');
       if (bar && bar.max > 1 && window.barValues.at(-1) !== bar.value) window.barValues.push(bar.value / bar.max);
+      // The moment the page became usable, on the clock of Date.now: the
+      // driver's waiting for it below looks again only every half second.
+      if (!window.readyAt && document.body?.dataset.ready) window.readyAt = performance.timeOrigin + performance.now();
     };
     new MutationObserver(look).observe(document, { childList: true, subtree: true, attributes: true });
     setInterval(look, 20);
@@ -91,7 +94,7 @@ async function openOnSlowLink(browser, origin) {
     });
     await page.goto(`${origin}/index.html`, { waitUntil: 'commit' });
     await page.waitForSelector('body[data-ready="true"]', { timeout: 120000 });
-    const ms = Date.now() - started;
+    const ms = await page.evaluate(() => window.readyAt) - started;
     const bar = await page.evaluate(() => window.barValues);
     return { ms, responses: [...responses.values()], bar };
   } finally {

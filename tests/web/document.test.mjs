@@ -1,7 +1,7 @@
 // The page as a document, in every engine: one first-level heading (for
 // screen readers, unseen) and a description, and a load that leaves the
 // console clean, served and from a folder (the content security policy is
-// one the engine knows whole, the font's preload only where it is used).
+// one the engine knows whole).
 import { after, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { cpSync, mkdtempSync, rmSync } from 'node:fs';

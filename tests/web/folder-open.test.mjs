@@ -8,7 +8,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 
-import { engine, openReady } from './driver.mjs';
+import { engine, openReady, waitFor } from './driver.mjs';
 import { comparePictures, plotPixels, replayAddress, servedEngine, windowTexts } from './page.mjs';
 import { site } from './settings.mjs';
 
@@ -29,10 +29,10 @@ describe(`from a folder, in ${engine}`, () => {
       assert.equal(await windowTexts(fromDisk), await windowTexts(fromServer));
       const difference = comparePictures(await plotPixels(fromDisk), await plotPixels(fromServer), { randomColours: 1 });
       assert.equal(difference, null, difference);
-      // The face the page made of the font's bytes is loaded (Firefox also
-      // keeps the style sheet's, which a folder's page cannot read).
-      assert.equal(await fromDisk.evaluate(() => [...document.fonts].some((face) =>
-        face.family.replace(/"/g, '') === 'Liberation Sans' && face.status === 'loaded')), true);
+      // The face the page makes of the font's bytes loads, after the window.
+      await waitFor(fromDisk, () => [...document.fonts].some((face) =>
+        face.family.replace(/"/g, '') === 'Liberation Sans' && face.status === 'loaded'), undefined,
+      { what: "the window's font" });
       assert.deepEqual(fromDisk.problems, []);
       await fromDisk.clickAt('#PaintBox1', 300.5, 300.5);
       assert.equal(await fromDisk.evaluate(() => document.getElementById('Edit1').value), '3');

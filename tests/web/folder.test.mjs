@@ -39,11 +39,11 @@ describe('from a folder', () => {
       assert.equal(await windowTexts(fromDisk.page), await windowTexts(fromServer.page));
       const difference = comparePictures(await plotPixels(fromDisk.page), await plotPixels(fromServer.page), { randomColours: 1 });
       assert.equal(difference, null, difference);
+      // The window's font comes after the window, from its script.
+      await fromDisk.page.waitForFunction(() => [...document.fonts].some((face) =>
+        face.family.replace(/"/g, '') === 'Liberation Sans' && face.status === 'loaded'));
       assert.equal(await fromDisk.page.evaluate(() => document.fonts.check('11px "Liberation Sans"')), true);
-      // The browser refuses the style sheet's font file from the disk, and
-      // says so; nothing else may go wrong.
-      const others = fromDisk.problems.filter((p) => !/LiberationSans-Regular\.ttf|net::ERR_FAILED/.test(p));
-      assert.deepEqual(others, []);
+      assert.deepEqual(fromDisk.problems, []);
       const box = await fromDisk.page.locator('#PaintBox1').boundingBox();
       await fromDisk.page.mouse.click(box.x + 300.5, box.y + 300.5);
       assert.equal(await fromDisk.page.inputValue('#Edit1'), '3');
