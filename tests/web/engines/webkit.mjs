@@ -53,7 +53,13 @@ async function startDriver(env) {
   return { url, output, stop: () => process_.kill() };
 }
 
+// MiniBrowser's window is no narrower than its bar of buttons and address.
+const narrowestWindow = 447;
+
 const cannot = {
+  phoneWidth: `MiniBrowser's window is no narrower than its bar of buttons and address: ${narrowestWindow} pixels inside`,
+  phoneScreen: 'WebKitWebDriver emulates no device: no touch screen, the screen\'s own pixel ratio, no browser\'s bars ' +
+    'that come and go; a window of a phone\'s size only',
   language: 'WebKitWebDriver runs no script before the page\'s own; WebKitGTK\'s language is the system locale\'s ' +
     '(systemLocale), and no locale gives this one',
 };
@@ -91,8 +97,19 @@ export async function launch() {
     });
     const driver = await new Builder().usingServer(server.url).withCapabilities(capabilities).build();
     await driver.manage().setTimeouts({ script: 180000, pageLoad: 180000 });
-    // The window, with room for MiniBrowser's own bar above the page.
-    await driver.manage().window().setRect({ width, height: height + 100 });
+    // The window's rect is its outer size, MiniBrowser's own bar and frame
+    // in it: sized once, measured inside, and sized again by what they took.
+    const window_ = driver.manage().window();
+    await window_.setRect({ width, height: height + 100 });
+    const rect = await window_.getRect();
+    const inner = await driver.executeScript('return [window.innerWidth, window.innerHeight];');
+    await window_.setRect({ width: rect.width + width - inner[0], height: rect.height + height - inner[1] });
+    const got = await driver.executeScript('return [window.innerWidth, window.innerHeight];');
+    if (got[0] !== width || got[1] !== height) {
+      await driver.quit();
+      slot.busy = false;
+      throw new Error(`WebKit: a window ${width} x ${height} inside was asked, MiniBrowser gives ${got.join(' x ')}`);
+    }
     await driver.get(address);
     const evaluate = async (fn, arg) => {
       const answer = await driver.executeAsyncScript(
@@ -184,6 +201,7 @@ export async function launch() {
   return {
     name: 'webkit',
     cannot,
+    narrowestWindow,
     open,
     consoleOf,
     async close() {
