@@ -64,6 +64,32 @@ const cannot = {
     '(systemLocale), and no locale gives this one',
 };
 
+// The window `width` x `height` inside. Its rect is its outer size,
+// MiniBrowser's bar and frame in it: sized, measured inside once the page
+// has heard of the new size (a moment after), and sized again by what they
+// took, until it is right.
+async function sizeWindow(driver, width, height) {
+  const window_ = driver.manage().window();
+  const inside = () => driver.executeScript('return [window.innerWidth, window.innerHeight];');
+  let outer = { width, height: height + 100 };
+  let inner;
+  for (let attempt = 0; attempt < 5; ++attempt) {
+    await window_.setRect(outer);
+    const rect = await window_.getRect();
+    await new Promise((resolve) => setTimeout(resolve, 100));
+    inner = await inside();
+    for (const deadline = Date.now() + 2000; Date.now() < deadline;) {
+      await new Promise((resolve) => setTimeout(resolve, 100));
+      const again = await inside();
+      if (again[0] === inner[0] && again[1] === inner[1]) break;
+      inner = again;
+    }
+    if (inner[0] === width && inner[1] === height) return;
+    outer = { width: rect.width + width - inner[0], height: rect.height + height - inner[1] };
+  }
+  throw new Error(`WebKit: a window ${width} x ${height} inside was asked, MiniBrowser gives ${inner.join(' x ')}`);
+}
+
 export async function launch() {
   const miniBrowser = findMiniBrowser();
   // A driver holds one session at a time: a page open beside another has a
@@ -97,19 +123,11 @@ export async function launch() {
     });
     const driver = await new Builder().usingServer(server.url).withCapabilities(capabilities).build();
     await driver.manage().setTimeouts({ script: 180000, pageLoad: 180000 });
-    // The window's rect is its outer size, MiniBrowser's own bar and frame
-    // in it: sized once, measured inside, and sized again by what they took.
-    const window_ = driver.manage().window();
-    await window_.setRect({ width, height: height + 100 });
-    const rect = await window_.getRect();
-    const inner = await driver.executeScript('return [window.innerWidth, window.innerHeight];');
-    await window_.setRect({ width: rect.width + width - inner[0], height: rect.height + height - inner[1] });
-    const got = await driver.executeScript('return [window.innerWidth, window.innerHeight];');
-    if (got[0] !== width || got[1] !== height) {
+    await sizeWindow(driver, width, height).catch(async (error) => {
       await driver.quit();
       slot.busy = false;
-      throw new Error(`WebKit: a window ${width} x ${height} inside was asked, MiniBrowser gives ${got.join(' x ')}`);
-    }
+      throw error;
+    });
     await driver.get(address);
     const evaluate = async (fn, arg) => {
       const answer = await driver.executeAsyncScript(
