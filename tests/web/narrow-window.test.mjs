@@ -32,8 +32,7 @@ const Sizes = [
   ['a window of a phone\'s size, 375 x 667', { width: 375, height: 667 }, 'phone'],
   ['a window of a phone\'s size, 390 x 844', { width: 390, height: 844 }, 'phone'],
   ['a window of a phone\'s size, 360 x 800', { width: 360, height: 800 }, 'phone', Narrower],
-  // Still upright and too narrow for the window, and wide enough for
-  // WebKit's (engines/webkit.mjs).
+  // Still upright and too narrow for the window.
   ['a narrow window, 480 x 800', { width: 480, height: 800 }, 'phone'],
 ];
 
@@ -42,11 +41,7 @@ describe(`the page in a narrow window, in ${engine}`, () => {
   let expected, order;
 
   for (const [name, size, layout, todo] of Sizes) {
-    test(name, { todo }, async (t) => {
-      if (size.width < (served.browser.narrowestWindow ?? 0)) {
-        t.skip(served.browser.cannot.phoneWidth);
-        return;
-      }
+    test(name, { todo }, async () => {
       expected ??= desktopReplay(scratch, 'points', script);
       assert.equal(expected.status, 0, expected.err);
       // The window as it starts, before any point is entered; then a link.

@@ -10,7 +10,7 @@
 // language comes as the system gives it, from the locale (LC_ALL) of a
 // driver, and so a MiniBrowser, of its own.
 import { spawn } from 'node:child_process';
-import { closeSync, existsSync, mkdtempSync, openSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { closeSync, existsSync, mkdirSync, mkdtempSync, openSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { Builder, By, Capabilities, Key } from 'selenium-webdriver';
@@ -53,11 +53,15 @@ async function startDriver(env) {
   return { url, output, stop: () => process_.kill() };
 }
 
-// MiniBrowser's window is no narrower than its bar of buttons and address.
-const narrowestWindow = 447;
+// MiniBrowser's window is no narrower than its bar of buttons and address
+// (447 pixels inside): GTK's own style sheet for it, in a configuration
+// folder of the drivers' own, shrinks that bar's widgets to nothing, so that
+// the window may be as narrow as a phone. It styles GTK's widgets, not the
+// page, whose fonts and controls are WebKit's.
+const barStyle = '* { min-width: 0; min-height: 0; padding: 0; margin: 0; border-width: 0; font-size: 1px; ' +
+  '-gtk-icon-transform: scale(0.01); }\n';
 
 const cannot = {
-  phoneWidth: `MiniBrowser's window is no narrower than its bar of buttons and address: ${narrowestWindow} pixels inside`,
   phoneScreen: 'WebKitWebDriver emulates no device: no touch screen, the screen\'s own pixel ratio, no browser\'s bars ' +
     'that come and go; a window of a phone\'s size only',
   language: 'WebKitWebDriver runs no script before the page\'s own; WebKitGTK\'s language is the system locale\'s ' +
@@ -92,6 +96,9 @@ async function sizeWindow(driver, width, height) {
 
 export async function launch() {
   const miniBrowser = findMiniBrowser();
+  const config = mkdtempSync(join(tmpdir(), 'interpolazione-webkit-gtk-'));
+  mkdirSync(join(config, 'gtk-3.0'));
+  writeFileSync(join(config, 'gtk-3.0', 'gtk.css'), barStyle);
   // A driver holds one session at a time: a page open beside another has a
   // driver of its own. Drivers are kept, free or not, by the system's
   // locale they run in.
@@ -103,7 +110,7 @@ export async function launch() {
       free.busy = true;
       return free;
     }
-    const env = { ...process.env };
+    const env = { ...process.env, XDG_CONFIG_HOME: config };
     if (systemLocale !== undefined) {
       env.LC_ALL = env.LANG = systemLocale;
       delete env.LANGUAGE;
@@ -219,11 +226,11 @@ export async function launch() {
   return {
     name: 'webkit',
     cannot,
-    narrowestWindow,
     open,
     consoleOf,
     async close() {
       for (const { server } of drivers) (await server).stop();
+      rmSync(config, { recursive: true, force: true });
     },
   };
 }
