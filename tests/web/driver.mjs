@@ -5,6 +5,7 @@
 //   const browser = await launchEngine();   one per test file
 //   const page = await browser.open(address, { language, systemLocale, width, height, deviceScaleFactor });
 //                                            (deviceScaleFactor: not in WebKit, whose pixel ratio is the screen's)
+//                                            (width, height: the window's inner size, in CSS pixels)
 //   await page.evaluate(fn, arg)             fn runs in the page, arg and result are JSON
 //   await page.click(selector) / clickAt(selector, x, y) / press(key) / type(selector, text)
 //   await page.goto(address) / reload() / screenshot(file)

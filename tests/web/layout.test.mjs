@@ -10,7 +10,8 @@
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 
-import { Buttons, Fields, Lists, plotPixels, servedPage } from './page.mjs';
+import { assertPhoneLayout, Plot, shown, tabOrder, Targets, Window } from './on-screen.mjs';
+import { Fields, Lists, plotPixels, servedPage } from './page.mjs';
 
 const served = servedPage();
 
@@ -22,10 +23,6 @@ const Phones = [
   { name: 'Pixel 5', width: 393, height: 873 },
   { name: 'Galaxy S20 Ultra', width: 412, height: 915 },
 ];
-const Plot = { width: 369, height: 345 };
-const Window = { width: 594, height: 375 };
-const Targets = [...Fields, ...Buttons, ...Lists, 'PaintBox1'];
-
 async function open({ width, height, screen, mobile = true, touch = true, ratio = 2 }) {
   const context = await served.browser.newContext({
     viewport: { width, height }, screen, isMobile: mobile, hasTouch: touch, deviceScaleFactor: ratio, locale: 'en-US',
@@ -36,57 +33,10 @@ async function open({ width, height, screen, mobile = true, touch = true, ratio 
   return { page, context };
 }
 
-// Every control and label as the screen shows it (screen pixels from the
-// page's top left at the page's scale), with the size its text is shown at.
-function shown() {
-  const scale = window.visualViewport.scale;
-  const onScreen = (el) => {
-    const r = el.getBoundingClientRect();
-    const x = r.left + window.scrollX, y = r.top + window.scrollY;
-    // How much larger than its own CSS pixels the element is drawn.
-    const drawn = el.offsetWidth > 0 ? r.width / el.offsetWidth : 1;
-    return {
-      id: el.id || el.className, left: x * scale, top: y * scale, right: (x + r.width) * scale, bottom: (y + r.height) * scale,
-      text: el.textContent || el.value ? parseFloat(getComputedStyle(el).fontSize) * drawn * scale : null,
-      fontSize: parseFloat(getComputedStyle(el).fontSize),
-    };
-  };
-  const win = document.querySelector('.window');
-  const controls = Array.from(win.querySelectorAll('.label, .edit, .button, .listbox, .paintbox'));
-  const rows = Array.from(win.querySelectorAll('.listbox > [role="option"]'));
-  return {
-    scale,
-    layout: document.documentElement.dataset.layout,
-    page: { width: Math.max(document.documentElement.clientWidth, document.documentElement.scrollWidth) },
-    window: onScreen(win),
-    caption: onScreen(win.querySelector('.caption')),
-    client: onScreen(win.querySelector('.client')),
-    controls: controls.map(onScreen),
-    rows: rows.map(onScreen),
-    tools: Array.from(document.querySelectorAll('#page-tools .tool')).filter((el) => el.offsetParent !== null).map(onScreen),
-    plot: { css: document.getElementById('PaintBox1').getBoundingClientRect().width, picture: Controls.picture(document.getElementById('PaintBox1')).width },
-  };
-}
-
-// The element ids Tab goes through from "Disegna" to the plot.
-async function tabOrder(page) {
-  await page.focus('#Button1');
-  const order = ['Button1'];
-  for (let i = 0; i < 20; ++i) {
-    await page.keyboard.press('Tab');
-    const id = await page.evaluate(() => document.activeElement.id);
-    if (!id || order.includes(id)) break;
-    order.push(id);
-  }
-  return order;
-}
-
 async function drawnPlot(page) {
   await page.click('#Button1');
   return plotPixels(page);
 }
-
-const overlap = (a, b) => a.left < b.right - 0.5 && b.left < a.right - 0.5 && a.top < b.bottom - 0.5 && b.top < a.bottom - 0.5;
 
 describe('the page on the screen it is on', () => {
   let desktop;
@@ -112,7 +62,6 @@ describe('the page on the screen it is on', () => {
       const { page, context } = await open(phone);
       try {
         const s = await page.evaluate(shown);
-        assert.equal(s.layout, 'phone');
         const screenWidth = phone.width;
         // The plot across the screen, one CSS pixel for each of its own,
         // shrunk only as far as the screen needs.
@@ -124,30 +73,7 @@ describe('the page on the screen it is on', () => {
         assert.ok(Math.abs(plot.right - plot.left - Plot.width * expectedScale) < 1, `the plot ${plot.right - plot.left} wide`);
         assert.ok(plot.left >= -0.5 && plot.right <= screenWidth + 0.5, `the plot from ${plot.left} to ${plot.right}`);
 
-        for (const c of s.controls.filter((c) => Targets.includes(c.id))) {
-          assert.ok(c.right - c.left >= 24 && c.bottom - c.top >= 24, `${c.id} is ${c.right - c.left} x ${c.bottom - c.top} on the screen`);
-        }
-        for (const c of [...s.controls, s.caption, ...s.tools].filter((c) => c.text !== null)) {
-          assert.ok(c.text >= 12, `${c.id}'s text at ${c.text} pixels on the screen`);
-        }
-        assert.ok(s.tools.length >= 2, 'the page\'s tools shown');
-        for (const c of s.tools) {
-          assert.ok(c.right - c.left >= 24 && c.bottom - c.top >= 24, `${c.id} is ${c.right - c.left} x ${c.bottom - c.top} on the screen`);
-          assert.ok(c.right <= screenWidth + 0.5 && c.top >= s.window.bottom - 0.5, `${c.id} under the window, on the screen`);
-        }
-        // And to the browser, which knows nothing of the page's scale: the
-        // window's texts, before any point is entered.
-        for (const c of s.controls.filter((c) => c.text !== null && c.id !== 'PaintBox1')) {
-          assert.ok(c.fontSize >= 12, `${c.id}'s text at ${c.fontSize} CSS pixels`);
-        }
-        // Nothing over anything else, nothing beyond the window or the page.
-        for (const [i, a] of s.controls.entries()) {
-          for (const b of s.controls.slice(i + 1)) assert.ok(!overlap(a, b), `${a.id} over ${b.id}`);
-          assert.ok(a.left >= s.client.left - 0.5 && a.right <= s.client.right + 0.5 &&
-            a.top >= s.client.top - 0.5 && a.bottom <= s.client.bottom + 0.5, `${a.id} cut off by the window`);
-          assert.ok(a.right <= screenWidth + 0.5, `${a.id} beyond the screen's width`);
-        }
-        assert.ok(s.page.width * s.scale <= screenWidth + 0.5, 'the page no wider than the screen');
+        assertPhoneLayout(s, screenWidth);
 
         assert.deepEqual(await tabOrder(page), desktop.order, 'the order for Tab');
         assert.deepEqual(await drawnPlot(page), desktop.pixels, 'the plot\'s pixels');

@@ -7,33 +7,18 @@
 // script up to that line.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { spawnSync } from 'node:child_process';
-import { mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
+import { desktopReplay } from './desktop-replay.mjs';
 import { engine, openReady } from './driver.mjs';
 import { closeErrorBoxes, comparePictures, plotPixels, replayAddress, servedEngine, windowTexts } from './page.mjs';
-import { readPng } from './png.mjs';
-import { replayTool, scriptsDir } from './settings.mjs';
+import { scriptsDir } from './settings.mjs';
 
 const scratch = mkdtempSync(join(tmpdir(), 'interpolazione-web-'));
 
-// The desktop's answer: what the tool prints and the picture it writes.
-function desktop(name, script) {
-  const file = join(scratch, `${name}.replay`);
-  writeFileSync(file, script);
-  const png = join(scratch, `${name}.png`);
-  const env = { ...process.env, LC_ALL: 'C' };
-  delete env.DISPLAY;
-  delete env.WAYLAND_DISPLAY;
-  delete env.QT_QPA_PLATFORM;
-  const run = spawnSync(replayTool, [file, '--png', png], { env, encoding: 'utf8' });
-  if (run.error) throw run.error;
-  const result = { status: run.status, out: run.stdout, err: run.stderr, file };
-  if (run.status === 0) result.picture = readPng(readFileSync(png));
-  return result;
-}
+const desktop = (name, script) => desktopReplay(scratch, name, script);
 
 // The error texts as the tool prints them, then the window's texts.
 function printed(errors, texts) {

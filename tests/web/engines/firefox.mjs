@@ -44,5 +44,9 @@ export async function launch() {
       close: () => context.close(),
     };
   }
-  return { name: 'firefox', cannot: {}, open, close: () => browser.close() };
+  const cannot = {
+    phoneScreen: 'puppeteer over WebDriver BiDi gives Firefox no touch screen, and a desktop Firefox takes no scale ' +
+      'from the page\'s viewport; a window of a phone\'s size only',
+  };
+  return { name: 'firefox', cannot, open, close: () => browser.close() };
 }

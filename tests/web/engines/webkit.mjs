@@ -10,7 +10,7 @@
 // language comes as the system gives it, from the locale (LC_ALL) of a
 // driver, and so a MiniBrowser, of its own.
 import { spawn } from 'node:child_process';
-import { closeSync, existsSync, mkdtempSync, openSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { closeSync, existsSync, mkdirSync, mkdtempSync, openSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { Builder, By, Capabilities, Key } from 'selenium-webdriver';
@@ -53,13 +53,52 @@ async function startDriver(env) {
   return { url, output, stop: () => process_.kill() };
 }
 
+// MiniBrowser's window is no narrower than its bar of buttons and address
+// (447 pixels inside): GTK's own style sheet for it, in a configuration
+// folder of the drivers' own, shrinks that bar's widgets to nothing, so that
+// the window may be as narrow as a phone. It styles GTK's widgets, not the
+// page, whose fonts and controls are WebKit's.
+const barStyle = '* { min-width: 0; min-height: 0; padding: 0; margin: 0; border-width: 0; font-size: 1px; ' +
+  '-gtk-icon-transform: scale(0.01); }\n';
+
 const cannot = {
+  phoneScreen: 'WebKitWebDriver emulates no device: no touch screen, the screen\'s own pixel ratio, no browser\'s bars ' +
+    'that come and go; a window of a phone\'s size only',
   language: 'WebKitWebDriver runs no script before the page\'s own; WebKitGTK\'s language is the system locale\'s ' +
     '(systemLocale), and no locale gives this one',
 };
 
+// The window `width` x `height` inside. Its rect is its outer size,
+// MiniBrowser's bar and frame in it: sized, measured inside once the page
+// has heard of the new size (a moment after), and sized again by what they
+// took, until it is right.
+async function sizeWindow(driver, width, height) {
+  const window_ = driver.manage().window();
+  const inside = () => driver.executeScript('return [window.innerWidth, window.innerHeight];');
+  let outer = { width, height: height + 100 };
+  let inner;
+  for (let attempt = 0; attempt < 5; ++attempt) {
+    await window_.setRect(outer);
+    const rect = await window_.getRect();
+    await new Promise((resolve) => setTimeout(resolve, 100));
+    inner = await inside();
+    for (const deadline = Date.now() + 2000; Date.now() < deadline;) {
+      await new Promise((resolve) => setTimeout(resolve, 100));
+      const again = await inside();
+      if (again[0] === inner[0] && again[1] === inner[1]) break;
+      inner = again;
+    }
+    if (inner[0] === width && inner[1] === height) return;
+    outer = { width: rect.width + width - inner[0], height: rect.height + height - inner[1] };
+  }
+  throw new Error(`WebKit: a window ${width} x ${height} inside was asked, MiniBrowser gives ${inner.join(' x ')}`);
+}
+
 export async function launch() {
   const miniBrowser = findMiniBrowser();
+  const config = mkdtempSync(join(tmpdir(), 'interpolazione-webkit-gtk-'));
+  mkdirSync(join(config, 'gtk-3.0'));
+  writeFileSync(join(config, 'gtk-3.0', 'gtk.css'), barStyle);
   // A driver holds one session at a time: a page open beside another has a
   // driver of its own. Drivers are kept, free or not, by the system's
   // locale they run in.
@@ -71,7 +110,7 @@ export async function launch() {
       free.busy = true;
       return free;
     }
-    const env = { ...process.env };
+    const env = { ...process.env, XDG_CONFIG_HOME: config };
     if (systemLocale !== undefined) {
       env.LC_ALL = env.LANG = systemLocale;
       delete env.LANGUAGE;
@@ -91,8 +130,11 @@ export async function launch() {
     });
     const driver = await new Builder().usingServer(server.url).withCapabilities(capabilities).build();
     await driver.manage().setTimeouts({ script: 180000, pageLoad: 180000 });
-    // The window, with room for MiniBrowser's own bar above the page.
-    await driver.manage().window().setRect({ width, height: height + 100 });
+    await sizeWindow(driver, width, height).catch(async (error) => {
+      await driver.quit();
+      slot.busy = false;
+      throw error;
+    });
     await driver.get(address);
     const evaluate = async (fn, arg) => {
       const answer = await driver.executeAsyncScript(
@@ -188,6 +230,7 @@ export async function launch() {
     consoleOf,
     async close() {
       for (const { server } of drivers) (await server).stop();
+      rmSync(config, { recursive: true, force: true });
     },
   };
 }
