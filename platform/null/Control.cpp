@@ -19,8 +19,10 @@ TControl::Impl::Impl(AccessibleRole role, TControl* window) : role(role), window
 
 TControl::Impl::~Impl()
 {
-    if (role == AccessibleRole::Window)
+    if (role == AccessibleRole::Window) {
         --windows;
+        ForgetWindow(this);
+    }
 }
 
 int WindowCount()

@@ -1,6 +1,7 @@
 #include "Application.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QEvent>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -92,6 +93,10 @@ protected:
 void TApplication::Run()
 {
     if (TForm* main = MainForm()) {
+        // Closing the main window ends the program, whichever others are open.
+        for (const auto& form : forms_)
+            if (form.get() != main)
+                WidgetOf(*form)->setAttribute(Qt::WA_QuitOnClose, false);
         new IconAfterFirstFrame(WidgetOf(*main));
         main->Show();
         QApplication::exec();
@@ -122,6 +127,12 @@ void TApplication::ShowErrorBox(const std::string& text)
                     QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);  // the message may quote what the user typed
     box.exec();
+}
+
+void TApplication::CopyToClipboard(const std::string& text)
+{
+    if (impl_->qt)
+        QGuiApplication::clipboard()->setText(QString::fromStdString(text));
 }
 
 void TApplication::SendAnnouncement(const std::string& text)

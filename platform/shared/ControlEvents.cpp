@@ -27,3 +27,23 @@ void RunOnPaint(TPaintBox& box)
             box.OnPaint(&box);
     });
 }
+
+void RunOnSelect(TListBox& list, int line)
+{
+    if (line == list.itemIndex_)
+        return;
+    list.itemIndex_ = line;
+    Application->DispatchEvent([&list] {
+        if (list.OnClick)
+            list.OnClick(&list);
+    });
+}
+
+bool RunOnFormKey(TForm& form, TFormKey key)
+{
+    if (!form.OnFormKey)
+        return false;
+    bool handled = false;
+    Application->DispatchEvent([&] { form.OnFormKey(&form, key, handled); });
+    return handled;
+}

@@ -57,6 +57,13 @@ void DomPaint(int element, const std::uint8_t* rgba, int width, int height);
 void DomSetTabChain(const int* elements, int count);
 void DomFocusFirst(int window);
 
+// Brings the window into view and the keyboard into it, where it is not
+// there already.
+void DomBringToFront(int window);
+
+// The text on the clipboard, as the browser's Copy puts it there.
+void DomCopyText(const char* text);
+
 // The error box: a modal dialog with the title, the stop sign, the text and
 // an OK button. Boxes raised while one is open follow it in turn.
 void DomErrorBox(const char* title, const char* text);

@@ -28,7 +28,11 @@ const Controls = (() => {
     return elements[id] || null;
   }
 
-  function createWindow() {
+  // F1 and Escape go to the window they are pressed in before its control:
+  // what the window takes is the program's, not the browser's.
+  const formKeys = { F1: 0, Escape: 1 };
+
+  function createWindow(id) {
     const win = document.createElement('section');
     win.className = 'window';
     const caption = document.createElement('div');
@@ -39,6 +43,13 @@ const Controls = (() => {
     win.append(caption, client);
     win.setAttribute('aria-labelledby', caption.id);
     win.hidden = true;
+    win.addEventListener('keydown', (e) => {
+      if (e.ctrlKey || e.altKey || e.metaKey || !(e.key in formKeys)) return;
+      if (Module._WebFormKey(id, formKeys[e.key])) {
+        e.preventDefault();
+        e.stopPropagation();
+      }
+    });
     win.client = client;
     win.captionBar = caption;
     document.getElementById('desktop').append(win);
@@ -184,7 +195,7 @@ const Controls = (() => {
     });
     list.addEventListener('pointerdown', (e) => {
       const row = e.target.closest('[role="option"]');
-      if (row && row.parentElement === list) select(list, Array.prototype.indexOf.call(list.children, row));
+      if (row && row.parentElement === list) chooseLine(list, Array.prototype.indexOf.call(list.children, row));
     });
     list.addEventListener('keydown', (e) => {
       const count = list.children.length;
@@ -197,9 +208,16 @@ const Controls = (() => {
       else if (e.key === 'End') to = count - 1;
       else return;
       e.preventDefault();
-      select(list, Math.min(count - 1, Math.max(0, to)));
+      chooseLine(list, Math.min(count - 1, Math.max(0, to)));
     });
     return list;
+  }
+
+  // A line selected by the user, told to the program.
+  function chooseLine(list, index) {
+    select(list, index);
+    const id = elements.indexOf(list);
+    if (id >= 0) Module._WebListSelected(id, list.selected);
   }
 
   // The lists kept in step with this one (keepInStep): they scroll and
@@ -319,7 +337,7 @@ const Controls = (() => {
     const id = elements.length;
     switch (kind) {
       case Kind.Form:
-        el = createWindow();
+        el = createWindow(id);
         break;
       case Kind.PaintBox:
         el = createPaintBox(id);
@@ -642,6 +660,39 @@ const Controls = (() => {
     });
   }
 
+  // The window in view, with the keyboard inside it.
+  function bringToFront(id) {
+    const win = element(id);
+    win.scrollIntoView({ block: 'nearest', inline: 'nearest' });
+    if (!win.contains(document.activeElement)) focusFirst(id);
+  }
+
+  // The Copy of a button: the clipboard's API where the page may use it,
+  // else the browser's own command on a text selected for it.
+  function copyText(text) {
+    const byCommand = () => {
+      const area = document.createElement('textarea');
+      area.value = text;
+      area.setAttribute('aria-hidden', 'true');
+      area.style.position = 'fixed';
+      area.style.opacity = '0';
+      const before = document.activeElement;
+      document.body.append(area);
+      area.select();
+      document.execCommand('copy');
+      area.remove();
+      if (before && typeof before.focus === 'function') before.focus({ preventScroll: true });
+    };
+    if (navigator.clipboard && navigator.clipboard.writeText) navigator.clipboard.writeText(text).catch(byCommand);
+    else byCommand();
+  }
+
+  // F1 in the program's first window, as the page's own "Lezione" does it.
+  function help() {
+    const id = elements.findIndex((el) => el && el.classList.contains('window'));
+    if (id >= 0) Module._WebFormKey(id, formKeys.F1);
+  }
+
   function decimalSeparator() {
     const parts = new Intl.NumberFormat(navigator.language || undefined).formatToParts(1.5);
     const decimal = parts.find((p) => p.type === 'decimal');
@@ -655,5 +706,6 @@ const Controls = (() => {
     setFont, setTextColor, setBackground, setText, getText, setAccessibleName, setNamingLabel, setDescription,
     keepInStep, listAdd, listClear, listSetItemHeight, paint,
     setTabChain, focusFirst, errorBox, setUpErrorBox, decimalSeparator, watch, picture, showCrosshair, announce,
+    bringToFront, copyText, help,
   };
 })();

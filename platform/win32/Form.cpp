@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "Button.h"
+#include "ListBox.h"
 #include "ControlEvents.h"
 #include "ShowControl.h"
 #include "Win32Access.h"
@@ -27,6 +28,11 @@ LRESULT CALLBACK FormProcedure(HWND window, UINT message, WPARAM wParam, LPARAM 
 {
     switch (message) {
     case WM_COMMAND:
+        if (HIWORD(wParam) == LBN_SELCHANGE)
+            if (auto* list = dynamic_cast<TListBox*>(ControlOf(reinterpret_cast<HWND>(lParam)))) {
+                RunOnSelect(*list, static_cast<int>(SendMessageW(HwndOf(*list), LB_GETCURSEL, 0, 0)));
+                return 0;
+            }
         if (HIWORD(wParam) == BN_CLICKED)
             if (auto* button = dynamic_cast<TButton*>(ControlOf(reinterpret_cast<HWND>(lParam)))) {
                 RunOnClick(*button);
@@ -187,6 +193,22 @@ void TForm::KeepDesignSizeAsMinimum()
 void TForm::Close()
 {
     SendMessageW(HwndOf(*this), WM_CLOSE, 0, 0);
+}
+
+void TForm::BringToFront()
+{
+    HWND window = HwndOf(*this);
+    if (!IsWindowVisible(window))
+        return;
+    if (IsIconic(window))
+        ShowWindow(window, SW_RESTORE);
+    SetForegroundWindow(window);
+    // The keyboard inside it: its first control, where nothing of it had it.
+    HWND focused = GetFocus();
+    if (focused == nullptr || GetAncestor(focused, GA_ROOT) != window)
+        if (HWND first = GetNextDlgTabItem(window, nullptr, FALSE))
+            SetFocus(first);
+    SendMessageW(window, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
 }
 
 void TForm::SetTabChain(const std::vector<TWinControl*>& chain)
