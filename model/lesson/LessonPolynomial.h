@@ -1,0 +1,77 @@
+#pragma once
+// The interpolating polynomial of the point table, exactly: every datum is a
+// double, so the polynomial through them is a definite rational object. Its
+// divided-difference table, its Newton form and its coefficients in powers of
+// x are kept as exact rationals; every number shown is the exact value
+// correctly rounded to 17 significant digits (ExactToStr).
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "ExactRounding.h"
+#include "PlotState.h"
+
+// An exact value and what is shown of it.
+struct ExactNumber {
+    Rational Value;
+    double Rounded = 0.0; // NearestDouble(Value)
+    std::string Text;     // ExactToStr(Value), with the separator of the time it was made
+};
+
+ExactNumber MakeExactNumber(Rational value);
+
+// The table the program's own curve interpolates: the entered abscissae with
+// the entered ordinates, or, in preset mode, with PresetValue at each
+// abscissa (the very doubles LagrangeValue uses). Raises what PresetValue
+// raises (ETrigError).
+struct PointTable {
+    std::vector<double> X;
+    std::vector<double> Y;
+};
+PointTable CurrentTable(const PlotState& state);
+
+class LessonPolynomial {
+public:
+    // The empty table: no points, the zero polynomial of degree -1.
+    LessonPolynomial();
+    // Raises std::invalid_argument when the sizes differ, when there are more
+    // than PointCapacity points, when a datum is not finite, or when two
+    // abscissae are equal.
+    explicit LessonPolynomial(PointTable table);
+    static LessonPolynomial Of(const PlotState& state) { return LessonPolynomial(CurrentTable(state)); }
+
+    int PointCount() const { return static_cast<int>(table_.X.size()); }
+    int Degree() const { return PointCount() - 1; }
+    const PointTable& Table() const { return table_; }
+
+    // f[x_i, ..., x_{i+k}]: 0 <= k < PointCount(), 0 <= i < PointCount() - k.
+    // Order 0 is the ordinates themselves. std::out_of_range otherwise.
+    const ExactNumber& DividedDifference(int i, int k) const;
+    // The Newton form's coefficients, f[x_0, ..., x_k] for k = 0..Degree():
+    // p(x) = sum_k f[x_0..x_k] (x - x_0)...(x - x_{k-1}).
+    const ExactNumber& NewtonCoefficient(int k) const { return DividedDifference(0, k); }
+    // The coefficient of x^k, k = 0..Degree().
+    const ExactNumber& PowerCoefficient(int k) const;
+
+    // The Newton form and the power form as text, in the program's number
+    // format: "p(x) = 1 + 0,5·(x - 2) - 3·(x - 2)·(x + 1)",
+    // "p(x) = 1,5 + 2·x - 3·x^2"; zero coefficients are left out, "p(x) = 0"
+    // when all are zero (or there are no points).
+    std::string NewtonText() const;
+    std::string PowerText() const;
+    // "Copia": the power form as plain text ("*" for the product) and as a
+    // LaTeX formula (numbers in exponent notation as "1{,}5 \cdot 10^{-7}").
+    std::string CopyText() const;
+    std::string CopyLatex() const;
+
+    // p(x) and the basis polynomial l_i(x) (1 at x_i, 0 at the other
+    // abscissae), exact at a finite double x. std::out_of_range for a bad i,
+    // std::invalid_argument for a non-finite x.
+    ExactNumber Evaluate(double x) const;
+    ExactNumber Basis(int i, double x) const;
+
+private:
+    PointTable table_;
+    std::vector<ExactNumber> differences_; // column by column: order 0, order 1, ...
+    std::vector<ExactNumber> power_;
+};
