@@ -1,0 +1,34 @@
+#pragma once
+// The lesson's window beside the main one, on the in-memory platform: both
+// built for each test (the lesson hidden, as the program starts), the
+// user's actions put in on either, what each shows read back.
+//
+//   OpenBoth()               the main window shown, the lesson built and hidden
+//   MainKey(key) / LessonKey(key)
+//                            a key to the focused control of that window
+//   LessonClick(button)      a click on a button of the lesson
+//   LessonType(edit, text)   a field's text replaced as a user does
+//   ZoomTo(zoom)             the zoom typed and "Disegna" pressed
+//   EnterAt(x, y)            a click at pixel (x, y) of the main plot
+// and WindowFixture's for the main window (form, Click, ReleaseAt, ...).
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Unit2.h"
+#include "WindowFixture.h"
+
+class LessonFixture : public WindowFixture {
+protected:
+    void TearDown() override;
+
+    void OpenBoth();
+    void MainKey(NullKey key, TShiftState shift = {}) { PressKey(*form, key, shift); }
+    void LessonKey(NullKey key, TShiftState shift = {}) { PressKey(*lesson, key, shift); }
+    void LessonClick(TButton* button);
+    void LessonType(TEdit* edit, const std::string& text);
+    void ZoomTo(int zoom);
+    void EnterAt(int x, int y) { ReleaseAt(x, y); }
+
+    std::unique_ptr<TForm2> lesson;
+};
