@@ -1,0 +1,3 @@
+#include "LessonPrecision.h"
+
+std::optional<LessonPrecision> MeasurePrecision(const PlotState&) { return std::nullopt; }
