@@ -7,7 +7,7 @@
 #include "Convert.h"
 #include "Exceptions.h"
 #include "Lesson.h"
-#include "LessonPlots.h"
+#include "LessonFigures.h"
 #include "LessonTexts.h"
 #include "Mapping.h"
 #include "Unit1.h"
@@ -120,7 +120,7 @@ void TForm2::Follow()
     if (enteringNodes_ || !Visible())
         return;
     ShowState();
-    Application->Announce(ChangeAnnouncement(polynomial_, Plot));
+    Application->Announce(ChangeAnnouncement(figures_.get()));
 }
 
 namespace {
@@ -154,10 +154,12 @@ void TForm2::ShowState()
             PointsList->Clear();
         for (std::size_t i = static_cast<std::size_t>(PointsList->Items()->Count()); i < points.size(); ++i)
             PointsList->Items()->Add(points[i]);
-        Fill(*MaximaList, MaximaLines(polynomial_, Plot));
-        Fill(*PrecisionList, PrecisionLines(polynomial_, Plot));
+        figures_ = WorkOutFigures(Plot);
+        Fill(*MaximaList, MaximaLines(*figures_));
+        Fill(*PrecisionList, PrecisionLines(*figures_));
     } catch (const std::exception& error) {
         polynomial_ = LessonPolynomial();
+        figures_.reset();
         for (TListBox* list : {DifferencesList, NewtonList, PowerList, MaximaList, PrecisionList})
             Fill(*list, {FailureLine(error)});
         PointsList->Clear();
@@ -169,17 +171,17 @@ void TForm2::ShowState()
 void TForm2::ShowBasis()
 {
     BasisPlot->Refresh();
-    Fill(*BasisValueList, {BasisValueLine(polynomial_, Plot, PointsList->ItemIndex(), *BasisPlot, basisColumn_)});
+    Fill(*BasisValueList, {BasisValueLine(polynomial_, figures_.get(), PointsList->ItemIndex(), *BasisPlot, basisColumn_)});
 }
 
 void TForm2::ErrorPlotPaint(TObject*)
 {
-    PaintErrorPlot(*ErrorPlot->Canvas(), polynomial_, Plot);
+    PaintErrorPlot(*ErrorPlot->Canvas(), figures_.get());
 }
 
 void TForm2::BasisPlotPaint(TObject*)
 {
-    PaintBasisPlot(*BasisPlot->Canvas(), polynomial_, Plot, PointsList->ItemIndex());
+    PaintBasisPlot(*BasisPlot->Canvas(), figures_.get(), PointsList->ItemIndex());
 }
 
 // A point chosen: its basis polynomial drawn, and read at the crosshair.
@@ -195,7 +197,7 @@ void TForm2::BasisPlotMouseUp(TObject*, TMouseButton, TShiftState, int X, int)
     if (X < 0 || X >= BasisPlot->Width())
         return;
     basisColumn_ = X;
-    Fill(*BasisValueList, {BasisValueLine(polynomial_, Plot, PointsList->ItemIndex(), *BasisPlot, basisColumn_)});
+    Fill(*BasisValueList, {BasisValueLine(polynomial_, figures_.get(), PointsList->ItemIndex(), *BasisPlot, basisColumn_)});
 }
 
 void TForm2::CopyButtonClick(TObject*)

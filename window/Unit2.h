@@ -13,6 +13,9 @@
 #include "ListBox.h"
 #include "PaintBox.h"
 #include "PlotState.h"
+#include <memory>
+
+#include "LessonFigures.h"
 #include "LessonNodes.h"
 #include "LessonPolynomial.h"
 
@@ -66,6 +69,7 @@ private:
     void EnterNodes(NodeKind kind);
 
     LessonPolynomial polynomial_;  // of the table shown
+    std::unique_ptr<LessonFigures> figures_;  // its plots' and numbers; null where they failed
     PlotState shownState_;         // what it was worked out from
     bool stale_ = true;        // the state changed while the window was closed
     bool enteringNodes_ = false;  // the nodes go in as one change
