@@ -1,0 +1,56 @@
+// The lesson's window on the page: F1 in the main window and the page's
+// "Lezione" open it, Escape closes it; it stands beside the main window
+// where the page is wide enough, below it where it is not. What it shows is
+// tested on the in-memory platform (tests/behaviour).
+import { describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+
+import { openPage, servedPage } from './page.mjs';
+
+const served = servedPage();
+
+const lessonShown = (p) => p.evaluate(() => !document.getElementById('DifferencesList').closest('.window').hidden);
+
+async function boxes(p) {
+  return p.evaluate(() => {
+    const box = (id) => document.getElementById(id).closest('.window').getBoundingClientRect().toJSON();
+    return { main: box('PaintBox1'), lesson: box('DifferencesList') };
+  });
+}
+
+describe('the lesson', () => {
+  test('opens with F1 and with Lezione, closes with Escape', async () => {
+    const { page: p, context, problems } = await openPage(served.browser, `${served.server.origin}/index.html`);
+    try {
+      assert.equal(await lessonShown(p), false, 'hidden at first');
+      await p.focus('#Edit3');
+      await p.keyboard.press('F1');
+      assert.equal(await lessonShown(p), true, 'F1 in a field of the main window');
+      assert.equal(await p.inputValue('#Edit3'), '', 'F1 typed nothing');
+      assert.equal(await p.evaluate(() => document.getElementById('DifferencesList').closest('.window')
+        .contains(document.activeElement)), true, 'the keyboard in the lesson');
+      await p.keyboard.press('Escape');
+      assert.equal(await lessonShown(p), false, 'Escape in the lesson');
+      await p.click('#open-lesson');
+      assert.equal(await lessonShown(p), true, 'the page\'s Lezione');
+      assert.deepEqual(problems, []);
+    } finally {
+      await context.close();
+    }
+  });
+
+  test('stands beside the main window, or below it on a narrow page', async () => {
+    const { page: p, context } = await openPage(served.browser, `${served.server.origin}/index.html`);
+    try {
+      await p.click('#open-lesson');
+      // openPage's 700 pixels: no room beside.
+      let { main, lesson } = await boxes(p);
+      assert.ok(lesson.top >= main.bottom, `below: ${JSON.stringify({ main, lesson })}`);
+      await p.setViewportSize({ width: 1400, height: 800 });
+      ({ main, lesson } = await boxes(p));
+      assert.ok(lesson.left >= main.right && lesson.top === main.top, `beside: ${JSON.stringify({ main, lesson })}`);
+    } finally {
+      await context.close();
+    }
+  });
+});
