@@ -53,8 +53,11 @@ void TForm::KeepDesignSizeAsMinimum()
 // Nothing to place it on: it stays where it was put.
 void TForm::Show()
 {
+    // Shown anew, it comes to the front; shown already, it stays where it is
+    // (BringToFront raises it), as on the desktop.
+    if (!Visible())
+        NoteFrontWindow(this);
     TControl::Show();
-    NoteFrontWindow(this);
     for (const auto& control : controls_)
         if (auto* box = dynamic_cast<TPaintBox*>(control.get()))
             PlotShown(*box);

@@ -10,6 +10,7 @@
 //   LessonType(edit, text)   a field's text replaced as a user does
 //   ZoomTo(zoom)             the zoom typed and "Disegna" pressed
 //   EnterAt(x, y)            a click at pixel (x, y) of the main plot
+//   FirstLine(list)          a list's first line ("" where it has none)
 // and WindowFixture's for the main window (form, Click, ReleaseAt, ...).
 #include <memory>
 #include <string>
@@ -29,6 +30,7 @@ protected:
     void LessonType(TEdit* edit, const std::string& text);
     void ZoomTo(int zoom);
     void EnterAt(int x, int y) { ReleaseAt(x, y); }
+    static std::string FirstLine(const TListBox* list) { return list->Items()->Strings(0); }
 
     std::unique_ptr<TForm2> lesson;
 };

@@ -28,10 +28,9 @@ TEST_F(LessonFollowing, EachPointCancellaAndTheToggleShowAtOnce)
     // The toggle: the sine's doubles at the same abscissae.
     Click(form->Button4);
     ASSERT_TRUE(Plot.PresetMode);
-    const std::vector<std::string> preset = Lines(lesson->DifferencesList);
-    EXPECT_EQ(preset.front(), "f[x0] = " + MakeExactNumber(ExactOf(PresetValue(-0.25))).Text);
+    EXPECT_EQ(FirstLine(lesson->DifferencesList), "f[x0] = " + MakeExactNumber(ExactOf(PresetValue(-0.25))).Text);
     Click(form->Button4);
-    EXPECT_EQ(Lines(lesson->DifferencesList).front(), "f[x0] = 0.25");
+    EXPECT_EQ(FirstLine(lesson->DifferencesList), "f[x0] = 0.25");
 
     Click(form->Button3);
     EXPECT_EQ(Lines(lesson->DifferencesList), std::vector<std::string>{"Nessun punto inserito."});
@@ -48,9 +47,9 @@ TEST_F(LessonFollowing, TheZoomMovesTheAbscissaeItReadsAt)
     ASSERT_TRUE(SetFocus(*lesson->PointsList));
     LessonKey(NullKey::Home);
     ASSERT_EQ(lesson->PointsList->ItemIndex(), 0);
-    const std::string atTen = Lines(lesson->BasisValueList).front();
+    const std::string atTen = FirstLine(lesson->BasisValueList);
     ZoomTo(20);
-    const std::string atTwenty = Lines(lesson->BasisValueList).front();
+    const std::string atTwenty = FirstLine(lesson->BasisValueList);
     EXPECT_NE(atTen, atTwenty);
     // The points stay, and so does the choice among them.
     EXPECT_EQ(lesson->PointsList->ItemIndex(), 0);

@@ -45,7 +45,7 @@ TEST_F(LessonKeyboard, APointChosenByKeyIsReadAtTheCrosshair)
     ASSERT_EQ(lesson->PointsList->ItemIndex(), 0);
     // The reading's abscissa, and l0 there worked out from it.
     const auto valueAt = [this](int chosen) {
-        const std::string line = Lines(lesson->BasisValueList).front();
+        const std::string line = FirstLine(lesson->BasisValueList);
         const std::size_t at = line.rfind(" a x = ");
         EXPECT_NE(at, std::string::npos) << line;
         const double x = std::stod(line.substr(at + 7));
@@ -65,11 +65,11 @@ TEST_F(LessonKeyboard, APointChosenByKeyIsReadAtTheCrosshair)
         EXPECT_EQ(shown, expected);
     }
     // The crosshair ten columns to the right, and Space: read there.
-    const std::string before = Lines(lesson->BasisValueList).front();
+    const std::string before = FirstLine(lesson->BasisValueList);
     ASSERT_TRUE(SetFocus(*lesson->BasisPlot));
     LessonKey(NullKey::Right, Held(ssShift));
     LessonKey(NullKey::Space);
-    EXPECT_NE(Lines(lesson->BasisValueList).front(), before);
+    EXPECT_NE(FirstLine(lesson->BasisValueList), before);
     {
         const auto [shown, expected] = valueAt(1);
         EXPECT_EQ(shown, expected);

@@ -75,7 +75,7 @@ TEST_F(LessonNodes, FiftyOneEquispacedNodesFillTheTable)
     LessonClick(lesson->EquispacedButton);
     EXPECT_TRUE(errors.empty());
     EXPECT_EQ(Plot.PointCount, 51);
-    EXPECT_EQ(Lines(form->ListBox1).front(), "-18.45");
+    EXPECT_EQ(FirstLine(form->ListBox1), "-18.45");
     EXPECT_EQ(Lines(form->ListBox1).back(), "18.35");
     EXPECT_EQ(Lines(lesson->PointsList).size(), 51u);
 }

@@ -51,8 +51,7 @@ TEST_F(LessonPolynomialSection, ShowsTheTableOfEachPointSet)
         EXPECT_EQ(Lines(lesson->DifferencesList), c.differences);
         // The whole form first, then its coefficients.
         const std::vector<std::string> newton = Lines(lesson->NewtonList), power = Lines(lesson->PowerList);
-        ASSERT_FALSE(newton.empty());
-        ASSERT_FALSE(power.empty());
+        ASSERT_FALSE(newton.empty() || power.empty());
         EXPECT_EQ(newton.front().rfind("p(x) = ", 0), 0u) << newton.front();
         EXPECT_EQ(power.front().rfind("p(x) = ", 0), 0u) << power.front();
         EXPECT_EQ(tail(newton), c.newton);
