@@ -2,7 +2,7 @@
 // What the main window tells the lesson's window (Unit2): F1 opens it, and
 // every change of the table, the mode or the zoom is followed there at once.
 
-// Shows the lesson's window, brought to the front.
+// Shows the lesson's window, brought to the front; made the first time.
 void OpenLesson();
 
 // The main window's plot state changed: the lesson shows it anew (at once

@@ -63,10 +63,13 @@ const FormClass& TForm2::Class()
     return form;
 }
 
+// The lesson is made when first asked for: the program starts as fast as
+// it did without it, and the page holds one window until then.
 void OpenLesson()
 {
-    if (Form2 != nullptr)
-        Form2->Open();
+    if (Form2 == nullptr)
+        Application->CreateForm(Form2);
+    Form2->Open();
 }
 
 void LessonFollowsPlot() noexcept

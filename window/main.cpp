@@ -6,7 +6,6 @@
 #include "Convert.h"
 #include "FloatEnv.h"
 #include "Unit1.h"
-#include "Unit2.h"
 
 int main(int argc, char* argv[])
 {
@@ -15,8 +14,6 @@ int main(int argc, char* argv[])
     try {
         Application->Initialize(argc, argv);
         Application->CreateForm(Form1);
-        // The lesson, hidden until F1.
-        Application->CreateForm(Form2);
         Application->Run();
     } catch (const std::exception& error) {
         // Only start-up gets here (a form description that does not fit its

@@ -93,10 +93,6 @@ protected:
 void TApplication::Run()
 {
     if (TForm* main = MainForm()) {
-        // Closing the main window ends the program, whichever others are open.
-        for (const auto& form : forms_)
-            if (form.get() != main)
-                WidgetOf(*form)->setAttribute(Qt::WA_QuitOnClose, false);
         new IconAfterFirstFrame(WidgetOf(*main));
         main->Show();
         QApplication::exec();

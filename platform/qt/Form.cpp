@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "Application.h"
 #include "ControlEvents.h"
 #include "FocusRing.h"
 #include "QtAccess.h"
@@ -73,6 +74,10 @@ TForm::TForm() : TWinControl(PartFor(new FormWidget))
     if (qApp != nullptr)
         KeepFocusRing(window);
     window->setProperty(FormProperty, QVariant::fromValue(static_cast<void*>(this)));
+    // Closing the main window ends the program, whichever others are open:
+    // only the first window made counts for Qt's end.
+    if (Application->MainForm() != nullptr)
+        window->setAttribute(Qt::WA_QuitOnClose, false);
     // One filter for the application's life, made with its first window.
     static QPointer<FormKeys> keys;
     if (qApp != nullptr && keys.isNull()) {

@@ -9,7 +9,11 @@ import { openPage, servedPage } from './page.mjs';
 
 const served = servedPage();
 
-const lessonShown = (p) => p.evaluate(() => !document.getElementById('DifferencesList').closest('.window').hidden);
+// The lesson's window is made when first opened: until then there is none.
+const lessonShown = (p) => p.evaluate(() => {
+  const list = document.getElementById('DifferencesList');
+  return list !== null && !list.closest('.window').hidden;
+});
 
 async function boxes(p) {
   return p.evaluate(() => {
@@ -22,7 +26,8 @@ describe('the lesson', () => {
   test('opens with F1 and with Lezione, closes with Escape', async () => {
     const { page: p, context, problems } = await openPage(served.browser, `${served.server.origin}/index.html`);
     try {
-      assert.equal(await lessonShown(p), false, 'hidden at first');
+      assert.equal(await lessonShown(p), false, 'not there at first');
+      assert.equal(await p.locator('.window').count(), 1, 'the page holds the main window alone');
       await p.focus('#Edit3');
       await p.keyboard.press('F1');
       assert.equal(await lessonShown(p), true, 'F1 in a field of the main window');
