@@ -24,9 +24,23 @@ void LayOutAgain(HWND window)
     EnumChildWindows(window, PlaceAgain, 0);
 }
 
+// Posted by BringToFront: the keyboard to the window's first control unless
+// one of its controls has it. Posted, it comes after the messages of the
+// window's activation, whose default handling gives the window itself the
+// focus.
+constexpr UINT kFocusInside = WM_APP + 1;
+
 LRESULT CALLBACK FormProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
+    case kFocusInside: {
+        HWND focused = GetFocus();
+        if (focused == nullptr || focused == window || GetAncestor(focused, GA_ROOT) != window)
+            if (HWND first = GetNextDlgTabItem(window, nullptr, FALSE))
+                SetFocus(first);
+        SendMessageW(window, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+        return 0;
+    }
     case WM_COMMAND:
         if (HIWORD(wParam) == LBN_SELCHANGE)
             if (auto* list = dynamic_cast<TListBox*>(ControlOf(reinterpret_cast<HWND>(lParam)))) {
@@ -203,12 +217,8 @@ void TForm::BringToFront()
     if (IsIconic(window))
         ShowWindow(window, SW_RESTORE);
     SetForegroundWindow(window);
-    // The keyboard inside it: its first control, where nothing of it had it.
-    HWND focused = GetFocus();
-    if (focused == nullptr || GetAncestor(focused, GA_ROOT) != window)
-        if (HWND first = GetNextDlgTabItem(window, nullptr, FALSE))
-            SetFocus(first);
-    SendMessageW(window, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+    // The keyboard inside it, once it is active.
+    PostMessageW(window, kFocusInside, 0, 0);
 }
 
 void TForm::SetTabChain(const std::vector<TWinControl*>& chain)
