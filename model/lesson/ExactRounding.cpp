@@ -4,19 +4,19 @@
 #include <algorithm>
 #include <cstdint>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "Convert.h"
 
-using boost::multiprecision::cpp_int;
 
 namespace {
 
 // numerator / denominator (both positive) rounded to an integer, ties to even.
-cpp_int RoundedQuotient(const cpp_int& numerator, const cpp_int& denominator)
+BigInt RoundedQuotient(const BigInt& numerator, const BigInt& denominator)
 {
-    cpp_int quotient;
-    cpp_int remainder;
+    BigInt quotient;
+    BigInt remainder;
     boost::multiprecision::divide_qr(numerator, denominator, quotient, remainder);
     remainder <<= 1;
     const int half = remainder.compare(denominator);
@@ -28,20 +28,20 @@ cpp_int RoundedQuotient(const cpp_int& numerator, const cpp_int& denominator)
 // n * 2^shift, for a shift of either sign on the numerator's or the
 // denominator's side: the quotient numerator * 2^shift / denominator
 // rounded to an integer, ties to even.
-cpp_int RoundedScaledQuotient(const cpp_int& numerator, const cpp_int& denominator, long long shift)
+BigInt RoundedScaledQuotient(const BigInt& numerator, const BigInt& denominator, long long shift)
 {
     if (shift >= 0)
         return RoundedQuotient(numerator << static_cast<unsigned>(shift), denominator);
     return RoundedQuotient(numerator, denominator << static_cast<unsigned>(-shift));
 }
 
-long long BitLength(const cpp_int& positive)
+long long BitLength(const BigInt& positive)
 {
     return static_cast<long long>(msb(positive)) + 1;
 }
 
 // floor(log2(a / b)) for positive a and b.
-long long FloorLog2(const cpp_int& a, const cpp_int& b)
+long long FloorLog2(const BigInt& a, const BigInt& b)
 {
     // 2^(A-1) <= a < 2^A and 2^(B-1) <= b < 2^B put a/b in (2^(k-1), 2^(k+1)).
     const long long k = BitLength(a) - BitLength(b);
@@ -50,10 +50,10 @@ long long FloorLog2(const cpp_int& a, const cpp_int& b)
     return atLeast ? k : k - 1;
 }
 
-const cpp_int& PowerOfTen(unsigned exponent)
+const BigInt& PowerOfTen(unsigned exponent)
 {
     // The powers the texts need are a few hundred at most; kept once made.
-    static thread_local std::vector<cpp_int> powers{cpp_int(1)};
+    static thread_local std::vector<BigInt> powers{BigInt(1)};
     while (powers.size() <= exponent)
         powers.push_back(powers.back() * 10);
     return powers[exponent];
@@ -101,9 +101,9 @@ Rational ExactOf(double value)
         throw std::invalid_argument("not a finite number");
     int exponent = 0;
     const double mantissa = std::frexp(value, &exponent);
-    cpp_int numerator = static_cast<std::int64_t>(std::ldexp(mantissa, 53));
+    BigInt numerator = static_cast<std::int64_t>(std::ldexp(mantissa, 53));
     exponent -= 53;
-    cpp_int denominator = 1;
+    BigInt denominator = 1;
     if (exponent >= 0)
         numerator <<= exponent;
     else
@@ -111,13 +111,13 @@ Rational ExactOf(double value)
     return Rational(numerator, denominator);
 }
 
-double NearestDouble(const Rational& value)
+double NearestDouble(const BigInt& numerator, const BigInt& denominator)
 {
-    const int sign = value.sign();
+    const int sign = numerator.sign();
     if (sign == 0)
         return 0.0;
-    const cpp_int a = abs(numerator(value));
-    const cpp_int& b = denominator(value);
+    const BigInt a = abs(numerator);
+    const BigInt& b = denominator;
     const long long e = FloorLog2(a, b);
     if (e > 1024)
         return sign * HUGE_VAL;
@@ -125,43 +125,64 @@ double NearestDouble(const Rational& value)
         return sign * 0.0;
     // The last bit kept: 53 significant bits, fewer among the subnormals.
     const long long lsb = std::max(e - 52, -1074LL);
-    const cpp_int m = RoundedScaledQuotient(a, b, -lsb);
+    const BigInt m = RoundedScaledQuotient(a, b, -lsb);
     // m <= 2^53, exact in a double; ldexp rounds nothing and overflows to inf.
     return sign * std::ldexp(m.convert_to<double>(), static_cast<int>(lsb));
 }
 
-std::string ExactToStr(const Rational& value)
+double NearestDouble(const Rational& value)
 {
-    const int sign = value.sign();
+    return NearestDouble(numerator(value), denominator(value));
+}
+
+std::string ExactToStr(const BigInt& numerator, const BigInt& denominator)
+{
+    const int sign = numerator.sign();
     if (sign == 0)
         return "0";
-    const cpp_int a = abs(numerator(value));
-    const cpp_int& b = denominator(value);
+    const BigInt a = abs(numerator);
+    const BigInt& b = denominator;
     constexpr int Digits = 17;
     // A first guess of e with 10^(e-1) <= a/b < 10^e from the binary
     // exponent (log10 2 < 0.30103), then corrected.
     const long long e2 = FloorLog2(a, b);
     long long e = static_cast<long long>(std::floor(static_cast<double>(e2) * 0.30102999566398120)) + 1;
-    cpp_int digits;
+    BigInt digits;
     for (;;) {
         const long long scale = Digits - e; // digits = round(a/b * 10^scale)
         if (scale >= 0)
             digits = RoundedQuotient(a * PowerOfTen(static_cast<unsigned>(scale)), b);
         else
             digits = RoundedQuotient(a, b * PowerOfTen(static_cast<unsigned>(-scale)));
-        if (digits < PowerOfTen(Digits - 1)) {
+        // Too few digits: the guess was high. Too many: it was low, or the
+        // rounding carried into a new digit (9.99...95 to 10), and the
+        // value shown has the next exponent either way.
+        if (digits < PowerOfTen(Digits - 1))
             --e;
-        } else if (digits == PowerOfTen(Digits)) {
-            // Rounded up into a new digit (9.99...95 to 10): the value shown
-            // is 10^e, whose exponent is one more.
-            digits = PowerOfTen(Digits - 1);
+        else if (digits >= PowerOfTen(Digits))
             ++e;
+        else
             break;
-        } else if (digits > PowerOfTen(Digits)) {
-            ++e;
-        } else {
-            break;
-        }
     }
     return FormatDigits(sign < 0, digits.str(), e);
+}
+
+std::string ExactToStr(const Rational& value)
+{
+    return ExactToStr(numerator(value), denominator(value));
+}
+
+ExactNumber MakeExactNumber(BigInt numerator, BigInt denominator)
+{
+    ExactNumber number;
+    number.Rounded = NearestDouble(numerator, denominator);
+    number.Text = ExactToStr(numerator, denominator);
+    number.Numerator = std::move(numerator);
+    number.Denominator = std::move(denominator);
+    return number;
+}
+
+ExactNumber MakeExactNumber(const Rational& value)
+{
+    return MakeExactNumber(numerator(value), denominator(value));
 }

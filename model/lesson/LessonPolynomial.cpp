@@ -7,9 +7,9 @@
 #include "Curves.h"
 #include "PolynomialText.h"
 
-using boost::multiprecision::cpp_int;
-
 namespace {
+
+const Dyadic One{1, 0};
 
 void CheckTable(const PointTable& table)
 {
@@ -26,16 +26,19 @@ void CheckTable(const PointTable& table)
     }
 }
 
-} // namespace
-
-ExactNumber MakeExactNumber(Rational value)
+// Whether `longer` begins with all of `shorter`, bit for bit.
+bool Extends(const PointTable& longer, const PointTable& shorter)
 {
-    ExactNumber number;
-    number.Rounded = NearestDouble(value);
-    number.Text = ExactToStr(value);
-    number.Value = std::move(value);
-    return number;
+    if (longer.X.size() < shorter.X.size())
+        return false;
+    for (std::size_t i = 0; i < shorter.X.size(); ++i)
+        if (std::signbit(longer.X[i]) != std::signbit(shorter.X[i]) || longer.X[i] != shorter.X[i] ||
+            std::signbit(longer.Y[i]) != std::signbit(shorter.Y[i]) || longer.Y[i] != shorter.Y[i])
+            return false;
+    return true;
 }
+
+} // namespace
 
 PointTable CurrentTable(const PlotState& state)
 {
@@ -49,35 +52,123 @@ PointTable CurrentTable(const PlotState& state)
 
 LessonPolynomial::LessonPolynomial() = default;
 
-LessonPolynomial::LessonPolynomial(PointTable table) : table_(std::move(table))
+LessonPolynomial::LessonPolynomial(PointTable table)
 {
-    CheckTable(table_);
-    const int n = PointCount();
-    std::vector<Rational> x(static_cast<std::size_t>(n));
-    for (int i = 0; i < n; ++i)
-        x[i] = ExactOf(table_.X[i]);
-    std::vector<Rational> column(static_cast<std::size_t>(n));
-    for (int i = 0; i < n; ++i)
-        column[i] = ExactOf(table_.Y[i]);
-    std::vector<Rational> newton;
-    for (int k = 0; k < n; ++k) {
-        if (k > 0)
-            for (int i = 0; i + k < n; ++i)
-                column[i] = (column[i + 1] - column[i]) / (x[i + k] - x[i]);
-        newton.push_back(column[0]);
-        for (int i = 0; i + k < n; ++i)
-            differences_.push_back(MakeExactNumber(column[i]));
+    CheckTable(table);
+    for (std::size_t i = 0; i < table.X.size(); ++i)
+        Append(table.X[i], table.Y[i], false);
+    MakePowerForm();
+}
+
+void LessonPolynomial::Follow(const PointTable& table)
+{
+    CheckTable(table);
+    if (!Extends(table, table_)) {
+        *this = LessonPolynomial(table);
+        return;
     }
-    // From the Newton form by nested multiplication: q <- q * (x - x_k) + c_k.
-    std::vector<Rational> power;
-    for (int k = n - 1; k >= 0; --k) {
-        power.insert(power.begin(), Rational(0));
-        for (std::size_t j = 0; j + 1 < power.size(); ++j)
-            power[j] -= x[k] * power[j + 1];
-        power[0] += newton[k];
+    if (table.X.size() > table_.X.size() + 1) {
+        *this = LessonPolynomial(table);
+        return;
     }
-    for (auto& c : power)
-        power_.push_back(MakeExactNumber(std::move(c)));
+    if (table.X.size() == table_.X.size() + 1) {
+        Append(table.X.back(), table.Y.back(), true);
+        MakePowerTexts();
+    }
+}
+
+void LessonPolynomial::MakePowerForm()
+{
+    // From the Newton form, nested from its last coefficient: with
+    // G_k = W[0..n-1] / W[0..k] (the product of the later ratios),
+    //   T_{n-1} = N[0..n-1],  T_k = N[0..k] G_k + (x - x_k) T_{k+1},
+    // and T_0 = W[0..n-1] p.
+    const std::size_t n = abscissae_.size();
+    powerNumerators_.clear();
+    powerDenominator_ = One;
+    for (std::size_t k = n; k-- > 0;) {
+        // (x - x_k) times T.
+        std::vector<Dyadic> shifted(powerNumerators_.size() + 1);
+        for (std::size_t m = 0; m < powerNumerators_.size(); ++m) {
+            shifted[m + 1] = shifted[m + 1] + powerNumerators_[m];
+            shifted[m] = shifted[m] - abscissae_[k] * powerNumerators_[m];
+        }
+        shifted[0] = shifted[0] + numerators_[k][0] * powerDenominator_;
+        powerNumerators_ = std::move(shifted);
+        powerDenominator_ = powerDenominator_ * ratios_[k];
+    }
+    MakePowerTexts();
+}
+
+void LessonPolynomial::MakePowerTexts()
+{
+    power_.clear();
+    for (const Dyadic& q : powerNumerators_)
+        power_.push_back(Quotient(q, powerDenominator_));
+}
+
+void LessonPolynomial::Append(double x, double y, bool updatePower)
+{
+    // With W[i..j] the product of (x_b - x_a) over i <= a < b <= j, the
+    // numerators N[i..j] = f[x_i..x_j] * W[i..j] satisfy a recurrence without
+    // division:
+    //   N[i..j] = N[i+1..j] * prod_{m=i+1}^{j-1} (x_m - x_i)
+    //           - N[i..j-1] * prod_{m=i+1}^{j-1} (x_j - x_m),
+    // and W[i..j] = W[i+1..j] * prod_{m=i+1}^{j} (x_m - x_i).
+    const auto j = table_.X.size();
+    const Dyadic xj = DyadicOf(x);
+    std::vector<Dyadic> gap(j); // x_j - x_i
+    for (std::size_t i = 0; i < j; ++i)
+        gap[i] = xj - abscissae_[i];
+
+    std::vector<Dyadic> numerators(j + 1);
+    std::vector<Dyadic> denominators(j + 1);
+    numerators[j] = DyadicOf(y);
+    denominators[j] = One;
+    Dyadic towardsNew = One; // prod_{m=i+1}^{j-1} (x_j - x_m)
+    for (std::size_t i = j; i-- > 0;) {
+        if (i + 1 < j)
+            towardsNew = towardsNew * gap[i + 1];
+        const Dyadic& fromRow = rowProducts_[i]; // prod_{m=i+1}^{j-1} (x_m - x_i)
+        numerators[i] = numerators[i + 1] * fromRow - numerators_[j - 1][i] * towardsNew;
+        denominators[i] = denominators[i + 1] * fromRow * gap[i];
+    }
+    for (std::size_t i = 0; i < j; ++i)
+        rowProducts_[i] = rowProducts_[i] * gap[i];
+    rowProducts_.push_back(One);
+
+    std::vector<ExactNumber> differences;
+    differences.reserve(j + 1);
+    for (std::size_t i = 0; i <= j; ++i)
+        differences.push_back(Quotient(numerators[i], denominators[i]));
+
+    const Dyadic ratio = j == 0 ? One : towardsNew * gap[0]; // W[0..j] / W[0..j-1]
+    if (updatePower) {
+        // With D = W[0..j-1], the denominator of the Newton coefficients so
+        // far, and Q = D p: the new point multiplies D by the ratio and adds
+        // N[0..j] (x - x_0)...(x - x_{j-1}) to Q.
+        powerDenominator_ = powerDenominator_ * ratio;
+        for (Dyadic& q : powerNumerators_)
+            q = q * ratio;
+        powerNumerators_.emplace_back();
+        for (std::size_t m = 0; m <= j; ++m)
+            powerNumerators_[m] = powerNumerators_[m] + numerators[0] * nodePolynomial_[m];
+    }
+    // The node polynomial times (x - x_j).
+    std::vector<Dyadic> nodes(j + 2);
+    nodes[0] = -(xj * nodePolynomial_[0]);
+    for (std::size_t m = 1; m <= j; ++m)
+        nodes[m] = nodePolynomial_[m - 1] - xj * nodePolynomial_[m];
+    nodes[j + 1] = nodePolynomial_[j];
+    nodePolynomial_ = std::move(nodes);
+
+    abscissae_.push_back(xj);
+    ratios_.push_back(ratio);
+    numerators_.push_back(std::move(numerators));
+    denominators_.push_back(std::move(denominators));
+    differences_.push_back(std::move(differences));
+    table_.X.push_back(x);
+    table_.Y.push_back(y);
 }
 
 const ExactNumber& LessonPolynomial::DividedDifference(int i, int k) const
@@ -85,9 +176,7 @@ const ExactNumber& LessonPolynomial::DividedDifference(int i, int k) const
     const int n = PointCount();
     if (k < 0 || k >= n || i < 0 || i >= n - k)
         throw std::out_of_range("no such divided difference");
-    // Column k starts after the columns of orders 0..k-1, of n, n-1, ... entries.
-    const int start = k * n - k * (k - 1) / 2;
-    return differences_[static_cast<std::size_t>(start + i)];
+    return differences_[static_cast<std::size_t>(i + k)][static_cast<std::size_t>(i)];
 }
 
 const ExactNumber& LessonPolynomial::PowerCoefficient(int k) const
@@ -99,40 +188,36 @@ const ExactNumber& LessonPolynomial::PowerCoefficient(int k) const
 
 ExactNumber LessonPolynomial::Evaluate(double x) const
 {
-    if (!std::isfinite(x))
-        throw std::invalid_argument("the abscissa is not finite");
-    const Rational t = ExactOf(x);
-    Rational sum = 0;
-    for (int k = PointCount() - 1; k >= 0; --k)
-        sum = sum * t + power_[static_cast<std::size_t>(k)].Value;
-    return MakeExactNumber(std::move(sum));
+    const Dyadic t = DyadicOf(x);
+    Dyadic sum;
+    for (std::size_t m = powerNumerators_.size(); m-- > 0;)
+        sum = sum * t + powerNumerators_[m];
+    return Quotient(sum, powerDenominator_);
 }
 
 ExactNumber LessonPolynomial::Basis(int i, double x) const
 {
     if (i < 0 || i >= PointCount())
         throw std::out_of_range("no such point");
-    if (!std::isfinite(x))
-        throw std::invalid_argument("the abscissa is not finite");
-    const Rational t = ExactOf(x);
-    const Rational xi = ExactOf(table_.X[i]);
-    Rational product = 1;
-    for (int j = 0; j < PointCount(); ++j)
-        if (j != i) {
-            const Rational xj = ExactOf(table_.X[j]);
-            product *= (t - xj) / (xi - xj);
+    const Dyadic t = DyadicOf(x);
+    const auto node = static_cast<std::size_t>(i);
+    Dyadic numerator = One;
+    Dyadic denominator = One;
+    for (std::size_t j = 0; j < abscissae_.size(); ++j)
+        if (j != node) {
+            numerator = numerator * (t - abscissae_[j]);
+            denominator = denominator * (abscissae_[node] - abscissae_[j]);
         }
-    return MakeExactNumber(std::move(product));
+    return Quotient(numerator, denominator);
 }
 
 std::string LessonPolynomial::NewtonText() const
 {
     std::vector<PolynomialTerm> terms;
+    std::vector<std::string> factors;
     for (int k = 0; k < PointCount(); ++k) {
-        PolynomialTerm term{&NewtonCoefficient(k), {}};
-        for (int j = 0; j < k; ++j)
-            term.Factors.push_back(NewtonFactorText(table_.X[j]));
-        terms.push_back(std::move(term));
+        terms.push_back({&NewtonCoefficient(k), factors});
+        factors.push_back(NewtonFactorText(table_.X[static_cast<std::size_t>(k)]));
     }
     return "p(x) = " + JoinTerms(terms, "\u00b7");
 }

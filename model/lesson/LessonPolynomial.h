@@ -8,17 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "Dyadic.h"
 #include "ExactRounding.h"
 #include "PlotState.h"
-
-// An exact value and what is shown of it.
-struct ExactNumber {
-    Rational Value;
-    double Rounded = 0.0; // NearestDouble(Value)
-    std::string Text;     // ExactToStr(Value), with the separator of the time it was made
-};
-
-ExactNumber MakeExactNumber(Rational value);
 
 // The table the program's own curve interpolates: the entered abscissae with
 // the entered ordinates, or, in preset mode, with PresetValue at each
@@ -39,6 +31,12 @@ public:
     // abscissae are equal.
     explicit LessonPolynomial(PointTable table);
     static LessonPolynomial Of(const PlotState& state) { return LessonPolynomial(CurrentTable(state)); }
+
+    // Follows the table as it changes: where `table` is this one with points
+    // added at its end (a point entered), only what they add is computed;
+    // any other table (a point fewer, "Cancella", the mode toggled) is made
+    // afresh. Raises as the constructor does, and then keeps what it had.
+    void Follow(const PointTable& table);
 
     int PointCount() const { return static_cast<int>(table_.X.size()); }
     int Degree() const { return PointCount() - 1; }
@@ -71,7 +69,26 @@ public:
     ExactNumber Basis(int i, double x) const;
 
 private:
+    // One point more at the end of the table: the divided differences it
+    // adds (a new diagonal), and with updatePower the power form's numbers
+    // (not their texts) brought up to it.
+    void Append(double x, double y, bool updatePower);
+    // The power form made from the Newton form, and its numbers' texts.
+    void MakePowerForm();
+    void MakePowerTexts();
+
     PointTable table_;
-    std::vector<ExactNumber> differences_; // column by column: order 0, order 1, ...
+    // Exact, without gcds: f[x_i..x_j] = numerators_[j][i] / denominators_[j][i].
+    std::vector<Dyadic> abscissae_;
+    std::vector<std::vector<Dyadic>> numerators_;
+    std::vector<std::vector<Dyadic>> denominators_;
+    std::vector<Dyadic> rowProducts_; // [i]: the product of (x_m - x_i), m = i+1..n-1
+    std::vector<Dyadic> ratios_;      // [j]: W[0..j] / W[0..j-1], the product of (x_j - x_m), m < j
+    std::vector<std::vector<ExactNumber>> differences_; // [j][i]: f[x_i..x_j]
+    // p(x) = sum_m powerNumerators_[m] x^m / powerDenominator_, and the
+    // node polynomial (x - x_0)...(x - x_{n-1}), coefficients constant first.
+    Dyadic powerDenominator_{1, 0};
+    std::vector<Dyadic> powerNumerators_;
+    std::vector<Dyadic> nodePolynomial_{Dyadic{1, 0}};
     std::vector<ExactNumber> power_;
 };

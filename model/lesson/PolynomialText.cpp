@@ -42,9 +42,9 @@ std::string LatexNumber(const std::string& text)
 std::string NewtonFactorText(double abscissa)
 {
     const ExactNumber a = MakeExactNumber(ExactOf(abscissa));
-    if (a.Value == 0)
+    if (a.Sign() == 0)
         return "x";
-    return a.Value < 0 ? "(x + " + MagnitudeText(a) + ")" : "(x - " + a.Text + ")";
+    return a.Sign() < 0 ? "(x + " + MagnitudeText(a) + ")" : "(x - " + a.Text + ")";
 }
 
 std::vector<PolynomialTerm> PowerTerms(const std::vector<ExactNumber>& coefficients)
@@ -65,12 +65,12 @@ std::string JoinTerms(const std::vector<PolynomialTerm>& terms, const std::strin
 {
     std::string out;
     for (const PolynomialTerm& term : terms) {
-        if (term.Coefficient->Value == 0)
+        if (term.Coefficient->Sign() == 0)
             continue;
         std::string magnitude = MagnitudeText(*term.Coefficient);
         for (const std::string& factor : term.Factors)
             magnitude += times + factor;
-        AppendSigned(out, term.Coefficient->Value < 0, magnitude);
+        AppendSigned(out, term.Coefficient->Sign() < 0, magnitude);
     }
     return out.empty() ? "0" : out;
 }
@@ -80,14 +80,14 @@ std::string JoinLatexTerms(const std::vector<ExactNumber>& coefficients)
     std::string out;
     for (std::size_t k = 0; k < coefficients.size(); ++k) {
         const ExactNumber& c = coefficients[k];
-        if (c.Value == 0)
+        if (c.Sign() == 0)
             continue;
         std::string magnitude = LatexNumber(MagnitudeText(c));
         if (k == 1)
             magnitude += " x";
         else if (k > 1)
             magnitude += " x^{" + std::to_string(k) + "}";
-        AppendSigned(out, c.Value < 0, magnitude);
+        AppendSigned(out, c.Sign() < 0, magnitude);
     }
     return out.empty() ? "0" : out;
 }
