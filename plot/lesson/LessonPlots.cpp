@@ -1,8 +1,238 @@
 #include "LessonPlots.h"
 
-DecadeRange ErrorPlotDecades(const LessonCurves&) { return {}; }
-void DrawErrorPlot(PlotSurface&, const LessonCurves&) {}
-void DrawBasisPlot(PlotSurface&, const LessonTable&, const std::vector<double>&, int) {}
-LessonNumber BasisValueAt(const LessonTable&, int, double) { return {}; }
-std::string ErrorPlotDescription(const LessonCurves&) { return {}; }
-std::string BasisPlotDescription(const LessonTable&, int) { return {}; }
+#include <algorithm>
+#include <stdexcept>
+
+#include "Convert.h"
+#include "LessonCurvesState.h"
+#include "PlotRows.h"
+
+namespace {
+// value = 0.d1d2... x 10^exponent, read from ExactToStr's text.
+struct Decimal {
+    std::string digits;  // no leading or trailing zeros; empty for zero
+    int exponent = 0;
+};
+
+Decimal DecimalOf(const std::string& text)
+{
+    Decimal d;
+    const std::size_t e = text.find('E');
+    const std::string mantissa = text.substr(0, e);
+    int exponent = e == std::string::npos ? 0 : std::stoi(text.substr(e + 1));
+    int integerDigits = 0;
+    bool beforeSeparator = true;
+    for (char c : mantissa) {
+        if (c == '-')
+            continue;
+        if (c < '0' || c > '9') {
+            beforeSeparator = false;
+            continue;
+        }
+        d.digits += c;
+        if (beforeSeparator)
+            ++integerDigits;
+    }
+    exponent += integerDigits;
+    std::size_t zeros = 0;
+    while (zeros < d.digits.size() && d.digits[zeros] == '0')
+        ++zeros;
+    d.digits.erase(0, zeros);
+    exponent -= static_cast<int>(zeros);
+    while (!d.digits.empty() && d.digits.back() == '0')
+        d.digits.pop_back();
+    d.exponent = d.digits.empty() ? 0 : exponent;
+    return d;
+}
+
+// The least integer k with 10^k >= the number the text shows (positive).
+int DecadeAbove(const std::string& text)
+{
+    const Decimal d = DecimalOf(text);
+    return d.digits == "1" ? d.exponent - 1 : d.exponent;
+}
+
+constexpr int kErrorDecades = 20;
+
+// The main plot's column a lesson plot's column shows.
+std::size_t MainColumn(int column, int width, std::size_t columns)
+{
+    return static_cast<std::size_t>(static_cast<unsigned long long>(column) * columns / static_cast<unsigned>(width));
+}
+
+void PaintField(PlotSurface& surface)
+{
+    surface.SetBrushColor(clWhite);
+    surface.Rectangle(0, 0, surface.Width(), surface.Height());
+}
+
+void GridLine(PlotSurface& surface, int row)
+{
+    if (row <= 0 || row >= surface.Height() - 1)
+        return;
+    for (int x = 1; x < surface.Width() - 1; ++x)
+        surface.SetPixel(x, row, LessonGridColor);
+}
+
+// The curve's row at main column k: the first precision's enclosure, else
+// the column evaluated again in the higher ones; the last resort, which no
+// table has needed, the third precision's middle value.
+int ErrorPlotRow(const LessonCurves::State& state, LessonCurve curve, std::size_t k, DecadeRange range, int height)
+{
+    const auto index = static_cast<int>(curve);
+    if (const std::optional<int> row = LogRowFast(state.curves[index][k], range, height))
+        return *row;
+    const double x = state.columns[k];
+    if (const std::optional<int> row = LogRow(state.CurvesAt<Float256>(x)[index], range, height))
+        return *row;
+    const Interval<Float512> third = state.CurvesAt<Float512>(x)[index];
+    if (const std::optional<int> row = LogRow(third, range, height))
+        return *row;
+    const Float512 middle = (third.low + third.high) / 2;
+    return LogRow(Interval<Float512>{middle, middle}, range, height).value_or(RowNone);
+}
+
+// l_i(x) as an exact rational, for a checked table and index.
+Rational ExactBasis(const LessonTable& table, int i, double x)
+{
+    const Rational at = ExactOf(x);  // std::invalid_argument where x is not finite
+    const Rational node = ExactOf(table.X[static_cast<std::size_t>(i)]);
+    Rational value = 1;
+    for (std::size_t j = 0; j < table.X.size(); ++j)
+        if (j != static_cast<std::size_t>(i)) {
+            const Rational other = ExactOf(table.X[j]);
+            value *= (at - other) / (node - other);
+        }
+    return value;
+}
+
+std::string Count(int n, const char* one, const char* many)
+{
+    return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+}  // namespace
+
+DecadeRange ErrorPlotDecades(const LessonCurves& curves)
+{
+    if (!curves.Preset()) {
+        const std::optional<LessonNumber> lebesgue = curves.Maximum(LessonCurve::Lebesgue);
+        return {0, lebesgue ? std::max(1, DecadeAbove(lebesgue->Text)) : 1};
+    }
+    std::optional<int> top;
+    for (LessonCurve curve : {LessonCurve::Error, LessonCurve::Bound, LessonCurve::Floor})
+        if (const std::optional<LessonNumber> maximum = curves.Maximum(curve);
+            maximum && !DecimalOf(maximum->Text).digits.empty())
+            top = std::max(top.value_or(DecadeAbove(maximum->Text)), DecadeAbove(maximum->Text));
+    const int t = top.value_or(0);
+    return {t - kErrorDecades, t};
+}
+
+void DrawErrorPlot(PlotSurface& surface, const LessonCurves& curves)
+{
+    const int width = surface.Width();
+    const int height = surface.Height();
+    PaintField(surface);
+    const DecadeRange range = ErrorPlotDecades(curves);
+    for (int k = range.Bottom + 1; k < range.Top; ++k)
+        if (k % 5 == 0)
+            GridLine(surface, LogRowOf(static_cast<double>(range.Top - k) * height / (range.Top - range.Bottom), height));
+    const LessonCurves::State& state = curves.Internal();
+    const std::size_t columns = state.columns.size();
+    if (curves.PointCount() == 0 || columns == 0 || width <= 0 || height <= 0)
+        return;
+    std::vector<std::pair<LessonCurve, TColor>> shown;
+    if (curves.Preset())
+        shown = {{LessonCurve::Bound, LessonBoundColor},
+                 {LessonCurve::Floor, LessonFloorColor},
+                 {LessonCurve::Error, LessonErrorColor}};
+    else
+        shown = {{LessonCurve::Lebesgue, LessonLebesgueColor}};
+    for (const auto& [curve, color] : shown) {
+        std::size_t last = columns;
+        int row = RowNone;
+        for (int x = 0; x < width; ++x) {
+            const std::size_t k = MainColumn(x, width, columns);
+            if (k != last)
+                row = ErrorPlotRow(state, curve, k, range, height);
+            last = k;
+            if (row != RowNone)
+                surface.SetPixel(x, row, color);
+        }
+    }
+}
+
+void DrawBasisPlot(PlotSurface& surface, const LessonTable& table, const std::vector<double>& columns, int i)
+{
+    CheckLessonTable(table.X, table.Y);
+    if (i < 0 || static_cast<std::size_t>(i) >= table.X.size())
+        throw std::out_of_range("basis polynomial: no such point");
+    const int width = surface.Width();
+    const int height = surface.Height();
+    PaintField(surface);
+    GridLine(surface, height / 2);  // l = 0: c = H/2
+    GridLine(surface, height / 4);  // l = 1: c = H/4
+    if (columns.empty() || width <= 0 || height <= 0)
+        return;
+    const Interpolant<Float128> first(table.X, table.Y);
+    std::unique_ptr<Interpolant<Float256>> second;
+    std::size_t last = columns.size();
+    int row = RowNone;
+    for (int x = 0; x < width; ++x) {
+        const std::size_t k = MainColumn(x, width, columns.size());
+        if (k != last) {
+            std::optional<int> settled = BasisRow(first.Basis(i, columns[k]), height);
+            if (!settled) {
+                if (!second)
+                    second = std::make_unique<Interpolant<Float256>>(table.X, table.Y);
+                const Interval<Float256> l = second->Basis(i, columns[k]);
+                settled = BasisRow(l, height);
+                if (!settled) {
+                    // On a boundary itself, l = 2 - 4 k / H: only the exact
+                    // value can tell.
+                    const Rational exact = ExactBasis(table, i, columns[k]);
+                    settled = BasisRow(Interval<Rational>{exact, exact}, height);
+                }
+            }
+            row = settled.value_or(RowNone);
+        }
+        last = k;
+        if (row != RowNone)
+            surface.SetPixel(x, row, LessonBasisColor);
+    }
+}
+
+LessonNumber BasisValueAt(const LessonTable& table, int i, double x)
+{
+    CheckLessonTable(table.X, table.Y);
+    if (i < 0 || static_cast<std::size_t>(i) >= table.X.size())
+        throw std::out_of_range("basis polynomial: no such point");
+    const Rational value = ExactBasis(table, i, x);
+    return {NearestDouble(value), ExactToStr(value)};
+}
+
+std::string ErrorPlotDescription(const LessonCurves& curves)
+{
+    const DecadeRange range = ErrorPlotDecades(curves);
+    const std::string scale =
+        "Grafico logaritmico da 1E" + std::to_string(range.Bottom) + " a 1E" + std::to_string(range.Top);
+    const int n = curves.PointCount();
+    if (n == 0 || curves.Columns().empty())
+        return scale + ", vuoto: nessun punto.";
+    const auto maximum = [&](LessonCurve curve) { return " (massimo " + curves.Maximum(curve)->Text + ")"; };
+    if (!curves.Preset())
+        return scale + ": funzione di Lebesgue per " + Count(n, "punto", "punti") + maximum(LessonCurve::Lebesgue) + ".";
+    return scale + ": per " + Count(n, "punto", "punti") + " di sin x, errore |sin x - p(x)| in rosso" +
+           maximum(LessonCurve::Error) + ", limite |omega(x)|/n! in blu" + maximum(LessonCurve::Bound) +
+           ", soglia dell'arrotondamento in verde" + maximum(LessonCurve::Floor) + ".";
+}
+
+std::string BasisPlotDescription(const LessonTable& table, int i)
+{
+    if (i < 0 || static_cast<std::size_t>(i) >= table.X.size())
+        throw std::out_of_range("basis polynomial: no such point");
+    const int others = static_cast<int>(table.X.size()) - 1;
+    return "Grafico da -2 a 2 del polinomio di base del punto " + std::to_string(i + 1) + " (x = " +
+           FloatToStr(table.X[static_cast<std::size_t>(i)]) + "): vale 1 nel suo nodo" +
+           (others == 0 ? std::string(".") : " e 0 " + std::string(others == 1 ? "nell'altro." : "negli altri ") +
+                                                  (others == 1 ? "" : std::to_string(others) + "."));
+}
