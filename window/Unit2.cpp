@@ -143,7 +143,8 @@ void TForm2::ShowState()
     stale_ = false;
     shownState_ = Plot;
     try {
-        polynomial_ = LessonPolynomial::Of(Plot);
+        // Only what a point entered adds is worked out anew.
+        polynomial_.Follow(CurrentTable(Plot));
         Fill(*DifferencesList, DifferenceLines(polynomial_));
         Fill(*NewtonList, NewtonLines(polynomial_));
         Fill(*PowerList, PowerLines(polynomial_));
