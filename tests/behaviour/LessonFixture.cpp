@@ -15,6 +15,15 @@ void LessonFixture::OpenBoth()
     lesson = BuildForm(Form2);
 }
 
+void LessonFixture::OpenAtZoomTwo(bool clickedOrdinates)
+{
+    OpenBoth();
+    ZoomTo(2);
+    if (clickedOrdinates)
+        Click(form->Button4);
+    MainKey(NullKey::F1);
+}
+
 void LessonFixture::LessonClick(TButton* button)
 {
     MousePress(*lesson, button->Left() + button->Width() / 2, button->Top() + button->Height() / 2);

@@ -4,6 +4,11 @@
 // user's actions put in on either, what each shows read back.
 //
 //   OpenBoth()               the main window shown, the lesson built and hidden
+//   OpenAtZoomTwo(clicked)   both, the lesson opened by F1, at zoom 2 where the
+//                            coordinates are exact in binary: column c is
+//                            x = (c - 184.5) / 2, row r is y = (172.5 - r) / 2;
+//                            with clicked, "Polinomio per Punti" first
+//   EnterTheLine()           (-0.25, 0.25) and (0.75, 2.25) at zoom 2: 0.75 + 2x
 //   MainKey(key) / LessonKey(key)
 //                            a key to the focused control of that window
 //   LessonClick(button)      a click on a button of the lesson
@@ -24,6 +29,12 @@ protected:
     void TearDown() override;
 
     void OpenBoth();
+    void OpenAtZoomTwo(bool clickedOrdinates = true);
+    void EnterTheLine()
+    {
+        EnterAt(184, 172);
+        EnterAt(186, 168);
+    }
     void MainKey(NullKey key, TShiftState shift = {}) { PressKey(*form, key, shift); }
     void LessonKey(NullKey key, TShiftState shift = {}) { PressKey(*lesson, key, shift); }
     void LessonClick(TButton* button);

@@ -6,10 +6,7 @@ class LessonCopy : public LessonFixture {};
 
 TEST_F(LessonCopy, ThePolynomialAsTextAndAsLatex)
 {
-    OpenBoth();
-    ZoomTo(2);
-    Click(form->Button4);  // "Polinomio per Punti": the clicked ordinates
-    MainKey(NullKey::F1);
+    OpenAtZoomTwo();
     struct Case {
         std::vector<Pixel> points;
         std::string text, latex;
@@ -40,12 +37,8 @@ TEST_F(LessonCopy, ThePolynomialAsTextAndAsLatex)
 
 TEST_F(LessonCopy, AnyValueByItsLine)
 {
-    OpenBoth();
-    ZoomTo(2);
-    Click(form->Button4);  // "Polinomio per Punti": the clicked ordinates
-    MainKey(NullKey::F1);
-    EnterAt(184, 172);
-    EnterAt(186, 168);
+    OpenAtZoomTwo();
+    EnterTheLine();
     ASSERT_TRUE(SetFocus(*lesson->DifferencesList));
     LessonKey(NullKey::End);
     LessonKey(NullKey::C, Held(ssCtrl));

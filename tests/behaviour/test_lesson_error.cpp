@@ -8,15 +8,11 @@ class LessonErrorSection : public LessonFixture {};
 
 TEST_F(LessonErrorSection, TheLebesgueConstantOfTheClickedPoints)
 {
-    OpenBoth();
-    ZoomTo(2);
-    Click(form->Button4);  // "Polinomio per Punti"
-    MainKey(NullKey::F1);
+    OpenAtZoomTwo();
     EXPECT_EQ(Lines(lesson->MaximaList), std::vector<std::string>{"Nessun punto inserito."});
     // Through x0 = -0.25 and x1 = 0.75: l0 + l1 at x is |x - 0.75| + |x + 0.25|,
     // largest at the first column: 93 + 92.
-    EnterAt(184, 172);
-    EnterAt(186, 168);
+    EnterTheLine();
     EXPECT_EQ(Lines(lesson->MaximaList), std::vector<std::string>{"Costante di Lebesgue, max Σ|li(x)|: 185"});
     const std::vector<std::string> precision = Lines(lesson->PrecisionList);
     ASSERT_FALSE(precision.empty());
@@ -28,9 +24,7 @@ TEST_F(LessonErrorSection, TheLebesgueConstantOfTheClickedPoints)
 
 TEST_F(LessonErrorSection, TheErrorItsBoundAndTheFloorWithThePresetFunction)
 {
-    OpenBoth();
-    ZoomTo(2);
-    MainKey(NullKey::F1);
+    OpenAtZoomTwo(false);
     ASSERT_TRUE(Plot.PresetMode);
     // One point, x0 = -0.25: the bound |x - x0| / 1! is largest at the last
     // column, 91.75 + 0.25; the floor is 2^-53 times a Lebesgue function of 1.

@@ -9,10 +9,7 @@ class LessonFollowing : public LessonFixture {};
 
 TEST_F(LessonFollowing, EachPointCancellaAndTheToggleShowAtOnce)
 {
-    OpenBoth();
-    ZoomTo(2);
-    Click(form->Button4);  // "Polinomio per Punti": the clicked ordinates
-    MainKey(NullKey::F1);
+    OpenAtZoomTwo();
     EXPECT_EQ(Lines(lesson->DifferencesList), std::vector<std::string>{"Nessun punto inserito."});
     EXPECT_EQ(Lines(lesson->PointsList), std::vector<std::string>{});
 

@@ -32,13 +32,9 @@ TEST_F(LessonKeyboard, TabVisitsEveryControlAndEachHasAName)
 
 TEST_F(LessonKeyboard, APointChosenByKeyIsReadAtTheCrosshair)
 {
-    OpenBoth();
-    ZoomTo(2);
-    Click(form->Button4);  // "Polinomio per Punti": the clicked ordinates
-    MainKey(NullKey::F1);
+    OpenAtZoomTwo();
     // Through (-0.25, 0.25) and (0.75, 2.25): l0(x) = 0.75 - x, l1(x) = x + 0.25.
-    EnterAt(184, 172);
-    EnterAt(186, 168);
+    EnterTheLine();
     EXPECT_EQ(Lines(lesson->BasisValueList), std::vector<std::string>{"Scegli un punto nella lista."});
     ASSERT_TRUE(SetFocus(*lesson->PointsList));
     LessonKey(NullKey::Home);

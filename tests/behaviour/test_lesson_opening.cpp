@@ -72,8 +72,7 @@ TEST_F(LessonOpening, OpensOnWhatTheMainWindowShowsNow)
     // Points entered while it is closed are worked out when it opens.
     ZoomTo(2);
     Click(form->Button4);  // "Polinomio per Punti": the clicked ordinates
-    EnterAt(184, 172);
-    EnterAt(186, 168);
+    EnterTheLine();
     const std::vector<std::string> before = Lines(lesson->DifferencesList);
     MainKey(NullKey::F1);
     EXPECT_NE(Lines(lesson->DifferencesList), before);

@@ -8,10 +8,7 @@ class LessonPolynomialSection : public LessonFixture {};
 
 TEST_F(LessonPolynomialSection, ShowsTheTableOfEachPointSet)
 {
-    OpenBoth();
-    ZoomTo(2);
-    Click(form->Button4);  // "Polinomio per Punti": the clicked ordinates
-    MainKey(NullKey::F1);
+    OpenAtZoomTwo();
     struct Case {
         const char* name;
         std::vector<Pixel> points;  // at zoom 2: x = (c - 184.5) / 2, y = (172.5 - r) / 2
