@@ -244,9 +244,9 @@ void TForm2::EnterNodes(NodeKind kind)
             bool& flag;
             ~Done() { flag = false; }
         } done{enteringNodes_};
-        Form1->Button3->OnClick(Form1->Button3);
+        Form1->Button3->Click();
         for (const NodePixel& node : nodes.pixels)
-            Form1->PaintBox1->OnMouseUp(Form1->PaintBox1, mbLeft, TShiftState{}, node.x, node.y);
+            Form1->PaintBox1->ReleaseAt(node.x, node.y);
     }
     Follow();
 }

@@ -90,3 +90,12 @@ const TForm& WindowOf(const TControl& control)
     const TControl* window = ImplOf(control).window;
     return static_cast<const TForm&>(window != nullptr ? *window : control);
 }
+
+// Nothing watches the user's actions here.
+void ShowPerformedClick(TButton&, Performed)
+{
+}
+
+void ShowPerformedRelease(TPaintBox&, int, int, Performed)
+{
+}

@@ -1,6 +1,7 @@
 #include "ControlEvents.h"
 
 #include "Application.h"
+#include "ShowControl.h"
 
 void RunOnClick(TButton& button)
 {
@@ -46,4 +47,20 @@ bool RunOnFormKey(TForm& form, TFormKey key)
     bool handled = false;
     Application->DispatchEvent([&] { form.OnFormKey(&form, key, handled); });
     return handled;
+}
+
+void TButton::Click()
+{
+    if (!Enabled())
+        return;
+    ShowPerformedClick(*this, Performed::Before);
+    RunOnClick(*this);
+    ShowPerformedClick(*this, Performed::After);
+}
+
+void TPaintBox::ReleaseAt(int x, int y)
+{
+    ShowPerformedRelease(*this, x, y, Performed::Before);
+    RunOnMouseUp(*this, mbLeft, TShiftState{}, x, y);
+    ShowPerformedRelease(*this, x, y, Performed::After);
 }

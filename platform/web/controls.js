@@ -324,6 +324,16 @@ const Controls = (() => {
     run();
     for (const w of watchers) if (w.after) w.after(action);
   }
+  // An action the program does as the user would (kind 0 a click, 1 a
+  // release at x, y): told to the watchers as the user's is, before and
+  // after it runs.
+  function performed(id, kind, x, y, after) {
+    const action = kind === 0 ? { kind: 'click', element: element(id) } : { kind: 'release', element: element(id), x, y };
+    for (const w of watchers) {
+      const tell = after ? w.after : w.before;
+      if (tell) tell(action);
+    }
+  }
 
   // The pixels a paint box shows, one to one (an ImageData), or null.
   function picture(element) {
@@ -706,6 +716,6 @@ const Controls = (() => {
     setFont, setTextColor, setBackground, setText, getText, setAccessibleName, setNamingLabel, setDescription,
     keepInStep, listAdd, listClear, listSetItemHeight, paint,
     setTabChain, focusFirst, errorBox, setUpErrorBox, decimalSeparator, watch, picture, showCrosshair, announce,
-    bringToFront, copyText, help,
+    bringToFront, copyText, help, performed,
   };
 })();

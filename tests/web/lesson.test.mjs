@@ -1,11 +1,12 @@
 // The lesson's window on the page: F1 in the main window and the page's
 // "Lezione" open it, Escape closes it; it stands beside the main window
 // where the page is wide enough, below it where it is not. What it shows is
-// tested on the in-memory platform (tests/behaviour).
+// tested on the in-memory platform (tests/behaviour). What its nodes do to
+// the main window is in "Copia link" as "Cancella" and releases.
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 
-import { openPage, servedPage } from './page.mjs';
+import { openPage, servedPage, windowTexts } from './page.mjs';
 
 const served = servedPage();
 
@@ -54,6 +55,33 @@ describe('the lesson', () => {
       await p.setViewportSize({ width: 1400, height: 800 });
       ({ main, lesson } = await boxes(p));
       assert.ok(lesson.left >= main.right && lesson.top === main.top, `beside: ${JSON.stringify({ main, lesson })}`);
+    } finally {
+      await context.close();
+    }
+  });
+
+  test('its nodes are in the link Copia link copies', async () => {
+    const { page: p, context } = await openPage(served.browser, `${served.server.origin}/index.html`);
+    try {
+      await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: served.server.origin });
+      await p.click('#open-lesson');
+      await p.fill('#CountEdit', '5');
+      await p.click('#EquispacedButton');
+      assert.equal(await p.inputValue('#Edit1'), '5');
+      // The lesson's own buttons are not in the link.
+      await p.click('#CopyButton');
+      await p.click('#copy-link');
+      await p.waitForFunction(() => document.getElementById('page-status').textContent === 'Link copiato negli appunti.');
+      const link = await p.evaluate(() => navigator.clipboard.readText());
+      const script = decodeURIComponent(new URL(link).hash.slice('#replay='.length));
+      // "Cancella" starts the link afresh: five releases are left.
+      assert.match(script, /^(release \d+ \d+\n){5}$/, script);
+      const replayed = await openPage(served.browser, link);
+      try {
+        assert.deepEqual(await windowTexts(replayed.page), await windowTexts(p));
+      } finally {
+        await replayed.context.close();
+      }
     } finally {
       await context.close();
     }
