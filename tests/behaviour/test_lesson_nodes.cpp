@@ -119,3 +119,18 @@ TEST_F(LessonNodes, ABadNOrTwoNodesInOneColumnLoseNothing)
         EXPECT_EQ(Lines(lesson->DifferencesList), differences);
     }
 }
+
+TEST_F(LessonNodes, AtZoomZeroTheyAreRefusedAndTheLessonGoesOn)
+{
+    OpenBoth();
+    MainKey(NullKey::F1);
+    EnterAt(100, 100);
+    ZoomTo(0);
+    errors.clear();
+    LessonClick(lesson->EquispacedButton);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(Plot.PointCount, 1);
+    EXPECT_EQ(Lines(form->ListBox1), std::vector<std::string>{"-8.45"});
+    // The lesson still shows the table it has.
+    EXPECT_EQ(Lines(lesson->PointsList).size(), 1u);
+}
