@@ -5,13 +5,13 @@
 namespace {
 const char* NoPoint = "Nessun punto inserito.";
 
-// The main plot's column that the lesson plot's column stands for.
+// The main plot's column that the lesson plot's column stands for, as the
+// lesson's plots draw it: floor(X * N / W) (docs/lesson-plots.md).
 std::size_t MainColumn(std::size_t columns, int width, int column)
 {
-    if (width <= 1 || columns == 0)
+    if (width <= 0)
         return columns / 2;
-    const auto last = static_cast<long long>(columns - 1);
-    return static_cast<std::size_t>((column * last + (width - 1) / 2) / (width - 1));
+    return columns * static_cast<std::size_t>(column) / static_cast<std::size_t>(width);
 }
 
 // A white picture, and its description: the words, or what the plot is

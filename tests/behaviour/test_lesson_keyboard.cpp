@@ -66,6 +66,10 @@ TEST_F(LessonKeyboard, APointChosenByKeyIsReadAtTheCrosshair)
     LessonKey(NullKey::Right, Held(ssShift));
     LessonKey(NullKey::Space);
     EXPECT_NE(FirstLine(lesson->BasisValueList), before);
+    // Column 100 of the 180 stands for main column floor(100 * 369 / 180) = 205,
+    // x = (205 - 184.5) / 2, as the basis plot draws it.
+    const std::string line = FirstLine(lesson->BasisValueList);
+    EXPECT_EQ(line.substr(line.rfind(" a x = ")), " a x = 10.25") << line;
     {
         const auto [shown, expected] = valueAt(1);
         EXPECT_EQ(shown, expected);
