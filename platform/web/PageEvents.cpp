@@ -1,6 +1,7 @@
 // What the page's elements report, passed on to their controls. Called by
 // controls.js; each runs one event to its end, after which the pictures it
 // changed are on the page.
+#include "Application.h"
 #include "Button.h"
 #include "Form.h"
 #include "ListBox.h"
@@ -70,6 +71,14 @@ int WebFormKey(int element, int key)
     const bool taken = RunOnFormKey(*form, key == 0 ? TFormKey::Help : TFormKey::Cancel);
     ShowChangedPictures();
     return taken ? 1 : 0;
+}
+
+// The close box of a window: hidden, as Close hides it.
+void WebClose(int element)
+{
+    if (auto* form = dynamic_cast<TForm*>(ControlOfElement(element)))
+        Application->DispatchEvent([form] { form->Close(); });
+    ShowChangedPictures();
 }
 
 // The user selected the line of a list (-1: none).

@@ -52,6 +52,21 @@ const Controls = (() => {
     });
     win.client = client;
     win.captionBar = caption;
+    // A window beside the main one has a close box, as on the desktop (a
+    // phone has no Escape); the main window's page has none to close it to.
+    if (elements.some((el) => el && el.classList && el.classList.contains('window'))) {
+      const title = document.createElement('span');
+      title.id = `${caption.id}-title`;
+      const close = document.createElement('button');
+      close.type = 'button';
+      close.className = 'close';
+      close.textContent = '\u00d7';
+      close.setAttribute('aria-label', 'Chiudi');
+      close.addEventListener('click', () => Module._WebClose(id));
+      caption.append(title, close);
+      win.setAttribute('aria-labelledby', title.id);
+      win.captionBar = title;
+    }
     document.getElementById('desktop').append(win);
     return win;
   }

@@ -1,5 +1,5 @@
 // The lesson's window on the page: F1 in the main window and the page's
-// "Lezione" open it, Escape closes it; it stands beside the main window
+// "Lezione" open it, Escape and its close box close it; it stands beside the main window
 // where the page is wide enough, below it where it is not. What it shows is
 // tested on the in-memory platform (tests/behaviour). What its nodes do to
 // the main window is in "Copia link" as "Cancella" and releases.
@@ -24,7 +24,7 @@ async function boxes(p) {
 }
 
 describe('the lesson', () => {
-  test('opens with F1 and with Lezione, closes with Escape', async () => {
+  test('opens with F1 and with Lezione, closes with Escape and its close box', async () => {
     const { page: p, context, problems } = await openPage(served.browser, `${served.server.origin}/index.html`);
     try {
       assert.equal(await lessonShown(p), false, 'not there at first');
@@ -39,6 +39,10 @@ describe('the lesson', () => {
       assert.equal(await lessonShown(p), false, 'Escape in the lesson');
       await p.click('#open-lesson');
       assert.equal(await lessonShown(p), true, 'the page\'s Lezione');
+      await p.click('.window .caption .close');
+      assert.equal(await lessonShown(p), false, 'its close box');
+      await p.click('#open-lesson');
+      assert.equal(await lessonShown(p), true, 'opened again');
       assert.deepEqual(problems, []);
     } finally {
       await context.close();
