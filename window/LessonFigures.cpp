@@ -1,5 +1,7 @@
 #include "LessonFigures.h"
 
+#include <exception>
+
 #include "LessonPlots.h"
 
 namespace {
@@ -112,5 +114,9 @@ std::string BasisValueLine(const LessonPolynomial& polynomial, const LessonFigur
     const double x = figures->columns[MainColumn(figures->columns.size(), plot.Width(), at)];
     std::string text = "l";
     text += std::to_string(chosen);
-    return text + "(x) = " + polynomial.Basis(chosen, x).Text + " a x = " + MakeExactNumber(ExactOf(x)).Text;
+    try {
+        return text + "(x) = " + polynomial.Basis(chosen, x).Text + " a x = " + MakeExactNumber(ExactOf(x)).Text;
+    } catch (const std::exception& error) {
+        return text + "(x): non calcolabile (" + error.what() + ")";
+    }
 }

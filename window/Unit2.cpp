@@ -74,8 +74,16 @@ void OpenLesson()
 
 void LessonFollowsPlot() noexcept
 {
-    if (Form2 != nullptr)
+    if (Form2 == nullptr)
+        return;
+    // Called as a handler of the main window ends, failing or not: what
+    // fails here is reported, and ends nothing.
+    try {
         Form2->Follow();
+    } catch (const std::exception& error) {
+        Application->ShowException(error);
+    } catch (...) {
+    }
 }
 
 void TForm2::FormCreate(TObject*)
