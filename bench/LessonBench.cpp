@@ -1,7 +1,8 @@
 // The lesson's polynomial section, updated as the window updates it: after
 // the 51st point (the table followed from 50 points) and for a whole table
 // anew (the mode toggled), each with every text the section shows and p and
-// one basis polynomial at the crosshair. 51 points spread over the plot's
+// one basis polynomial at the crosshair; and p and one basis polynomial at
+// one abscissa alone. 51 points spread over the plot's
 // columns, at the Chebyshev nodes, and an ulp apart; in both modes.
 #include <benchmark/benchmark.h>
 
@@ -57,6 +58,17 @@ void WholeTable(benchmark::State& bench, Points points, bool preset)
     }
 }
 
+// p and a basis polynomial at one abscissa, exactly, with their texts: what a
+// plot of them costs a column.
+void AtAnAbscissa(benchmark::State& bench, Points points, bool preset, bool basis)
+{
+    const PointTable table = CurrentTable(StateFor(points, preset));
+    const LessonPolynomial p(table);
+    const double x = table.X[7] / 2 + table.X[8] / 2;
+    for (auto _ : bench)
+        benchmark::DoNotOptimize(basis ? p.Basis(PointCapacity / 2, x) : p.Evaluate(x));
+}
+
 void Register()
 {
     const struct {
@@ -71,6 +83,10 @@ void Register()
                 ->Unit(benchmark::kMillisecond);
             benchmark::RegisterBenchmark(("LessonWholeTable/" + name).c_str(), WholeTable, set.points, preset)
                 ->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark(("LessonEvaluate/" + name).c_str(), AtAnAbscissa, set.points, preset, false)
+                ->Unit(benchmark::kMicrosecond);
+            benchmark::RegisterBenchmark(("LessonBasis/" + name).c_str(), AtAnAbscissa, set.points, preset, true)
+                ->Unit(benchmark::kMicrosecond);
         }
 }
 

@@ -12,6 +12,7 @@
 #endif
 #include <string_view>
 #include <system_error>
+#include <utility>
 #include <version>
 
 #include "Exceptions.h"
@@ -169,8 +170,6 @@ std::string FloatToStr(double value)
     std::string digits;
     digits += text[0];
     digits.append(text.substr(2, ePos - 2));
-    while (digits.size() > 1 && digits.back() == '0')
-        digits.pop_back();
 
     int exponent10 = 0; // of the form d.ddd x 10^exponent10
     const std::string_view expText = text.substr(ePos + 1);
@@ -178,13 +177,16 @@ std::string FloatToStr(double value)
                     expText.data() + expText.size(), exponent10);
     // The exponent is read after rounding, so 9.999999999999999e14, which
     // rounds to 1e15, is written in exponent notation.
-    const int e = exponent10 + 1; // of the form 0.ddd x 10^e
+    return GeneralFormat(value < 0, std::move(digits), exponent10 + 1, 15);
+}
 
-    std::string out;
-    if (value < 0)
-        out += '-';
-    const auto count = static_cast<int>(digits.size());
-    if (e >= -3 && e <= 15) {
+std::string GeneralFormat(bool negative, std::string digits, long long e, long long fixedUpTo)
+{
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
+    std::string out = negative ? "-" : "";
+    const auto count = static_cast<long long>(digits.size());
+    if (e >= -3 && e <= fixedUpTo) {
         if (e > 0) {
             if (count <= e) {
                 out += digits;

@@ -26,3 +26,9 @@ int HexDigitValue(char c);
 // exponent notation such as "5E-5"; DecimalSeparator between the digits.
 // Independent of the C locale. Non-finite values give "NAN", "INF", "-INF".
 std::string FloatToStr(double value);
+
+// The general format's layout, for a value 0.d1d2... x 10^e with the
+// significant digits `digits` (no leading zero): trailing zeros dropped,
+// fixed notation for -3 <= e <= fixedUpTo, otherwise exponent notation.
+// FloatToStr's with fixedUpTo 15; the lesson's 17-digit texts use 17.
+std::string GeneralFormat(bool negative, std::string digits, long long e, long long fixedUpTo);

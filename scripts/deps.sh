@@ -12,9 +12,11 @@
 #   test      everything scripts/test.sh runs
 set -euo pipefail
 
-# Qt's own texts in Italian come from qt6-translations-l10n.
+# Qt's own texts in Italian come from qt6-translations-l10n; the lesson's
+# exact arithmetic is Boost.Multiprecision's, header-only (libboost-dev),
+# whose headers the Windows and web builds read too.
 run_packages=(
-  g++ cmake make pkg-config
+  g++ cmake make pkg-config libboost-dev
   qt6-base-dev libgl-dev
   fonts-liberation qt6-translations-l10n
 )
@@ -24,7 +26,7 @@ package_packages=(dpkg-dev file)
 # The page: emscripten builds it, Node runs emscripten's tools and the
 # browser tests (its npm brings their one package), Chromium runs them.
 web_packages=(
-  cmake make python3 fonts-liberation
+  cmake make python3 fonts-liberation libboost-dev
   emscripten nodejs chromium
 )
 # The arm64 build: Debian's cross compiler, and qemu-user to run what it
@@ -41,7 +43,7 @@ cross_packages=(g++-aarch64-linux-gnu qemu-user)
 windows_packages=(
   cmake make
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix
-  libgtest-dev
+  libgtest-dev libboost-dev
   wine wine64 fonts-wine libc6-i386
   nsis zip
   xvfb xdotool

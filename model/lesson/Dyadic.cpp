@@ -57,6 +57,13 @@ Dyadic DyadicOf(double value)
     return Normalized(BigInt(static_cast<std::int64_t>(std::ldexp(fraction, 53))), exponent - 53LL);
 }
 
+Rational ExactOf(double value)
+{
+    const Dyadic d = DyadicOf(value);
+    const BigInt power = BigInt(1) << static_cast<unsigned>(d.Exponent < 0 ? -d.Exponent : d.Exponent);
+    return d.Exponent >= 0 ? Rational(d.Mantissa * power) : Rational(d.Mantissa, power);
+}
+
 Dyadic operator*(const Dyadic& a, const Dyadic& b)
 {
     // Odd mantissas stay odd: nothing to strip.

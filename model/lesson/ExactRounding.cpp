@@ -1,14 +1,12 @@
 #include "ExactRounding.h"
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
-#include <stdexcept>
 #include <utility>
 #include <vector>
 
 #include "Convert.h"
-
 
 namespace {
 
@@ -23,16 +21,6 @@ BigInt RoundedQuotient(const BigInt& numerator, const BigInt& denominator)
     if (half > 0 || (half == 0 && bit_test(quotient, 0)))
         ++quotient;
     return quotient;
-}
-
-// n * 2^shift, for a shift of either sign on the numerator's or the
-// denominator's side: the quotient numerator * 2^shift / denominator
-// rounded to an integer, ties to even.
-BigInt RoundedScaledQuotient(const BigInt& numerator, const BigInt& denominator, long long shift)
-{
-    if (shift >= 0)
-        return RoundedQuotient(numerator << static_cast<unsigned>(shift), denominator);
-    return RoundedQuotient(numerator, denominator << static_cast<unsigned>(-shift));
 }
 
 long long BitLength(const BigInt& positive)
@@ -59,75 +47,107 @@ const BigInt& PowerOfTen(unsigned exponent)
     return powers[exponent];
 }
 
-// The general format of FloatToStr for the significant digits d1d2... of
-// the value 0.d1d2... x 10^e.
-std::string FormatDigits(bool negative, std::string digits, long long e)
+// The 17 significant digits of a / b (both positive), rounded to nearest
+// with ties to even, and the e of 0.d1d2... x 10^e; floorLog2 is
+// floor(log2(a / b)), for the first guess of e.
+struct Decimal17 {
+    BigInt Digits;
+    long long Exponent = 0;
+    bool operator==(const Decimal17&) const = default;
+};
+
+Decimal17 DecimalRoundedExactly(const BigInt& a, const BigInt& b, long long floorLog2)
 {
-    while (digits.size() > 1 && digits.back() == '0')
-        digits.pop_back();
-    const auto count = static_cast<long long>(digits.size());
-    std::string out = negative ? "-" : "";
-    if (e >= -3 && e <= 17) {
-        if (e <= 0) {
-            out += '0';
-            out += DecimalSeparator;
-            out.append(static_cast<std::size_t>(-e), '0');
-            out += digits;
-        } else if (count <= e) {
-            out += digits;
-            out.append(static_cast<std::size_t>(e - count), '0');
-        } else {
-            out.append(digits, 0, static_cast<std::size_t>(e));
-            out += DecimalSeparator;
-            out.append(digits, static_cast<std::size_t>(e));
-        }
-        return out;
+    constexpr int Digits = 17;
+    // log10 2 < 0.30103: the guess is at most one off, and corrected.
+    long long e = static_cast<long long>(std::floor(static_cast<double>(floorLog2) * 0.30102999566398120)) + 1;
+    for (;;) {
+        const long long scale = Digits - e; // digits = round(a/b * 10^scale)
+        BigInt digits = scale >= 0 ? RoundedQuotient(a * PowerOfTen(static_cast<unsigned>(scale)), b)
+                                   : RoundedQuotient(a, b * PowerOfTen(static_cast<unsigned>(-scale)));
+        // Too few digits: the guess was high. Too many: it was low, or the
+        // rounding carried into a new digit (9.99...95 to 10), and the
+        // value shown has the next exponent either way.
+        if (digits < PowerOfTen(Digits - 1))
+            --e;
+        else if (digits >= PowerOfTen(Digits))
+            ++e;
+        else
+            return {std::move(digits), e};
     }
-    out += digits[0];
-    if (count > 1) {
-        out += DecimalSeparator;
-        out.append(digits, 1);
-    }
-    out += 'E';
-    out += std::to_string(e - 1);
-    return out;
+}
+
+// a / b = (Quotient + t) 2^-Scale with 0 <= t < 1, t > 0 exactly when
+// Inexact, and Quotient of 128 or 129 bits: enough to round to a double,
+// and nearly always to 17 decimal digits, with one division of a and b.
+struct ScaledQuotient {
+    BigInt Quotient;
+    long long Scale = 0;
+    bool Inexact = false;
+};
+
+ScaledQuotient ScaledQuotientOf(const BigInt& a, const BigInt& b)
+{
+    ScaledQuotient s;
+    s.Scale = 128 - (BitLength(a) - BitLength(b));
+    BigInt remainder;
+    if (s.Scale >= 0)
+        boost::multiprecision::divide_qr(a << static_cast<unsigned>(s.Scale), b, s.Quotient, remainder);
+    else
+        boost::multiprecision::divide_qr(a, b << static_cast<unsigned>(-s.Scale), s.Quotient, remainder);
+    s.Inexact = remainder != 0;
+    return s;
+}
+
+double BinaryRounded(const ScaledQuotient& s, int sign)
+{
+    const long long bits = BitLength(s.Quotient);
+    const long long e = bits - 1 - s.Scale; // floor(log2(a / b))
+    if (e > 1024)
+        return sign * HUGE_VAL;
+    // The last bit kept: 53 significant bits, fewer among the subnormals;
+    // `drop` bits of the quotient below it (at least 74).
+    const long long lsb = std::max(e - 52, -1074LL);
+    const long long drop = lsb + s.Scale;
+    if (drop > bits) // below half the smallest subnormal
+        return sign * 0.0;
+    BigInt kept = s.Quotient >> static_cast<unsigned>(drop);
+    const BigInt rest = s.Quotient - (kept << static_cast<unsigned>(drop));
+    const int half = rest.compare(BigInt(1) << static_cast<unsigned>(drop - 1));
+    if (half > 0 || (half == 0 && (s.Inexact || bit_test(kept, 0))))
+        ++kept;
+    // kept <= 2^53, exact in a double; ldexp rounds nothing and overflows to inf.
+    return sign * std::ldexp(kept.convert_to<double>(), static_cast<int>(lsb));
+}
+
+// The digits of q 2^-scale exactly.
+Decimal17 DecimalRoundedOf(const BigInt& q, long long scale)
+{
+    const long long floorLog2 = BitLength(q) - 1 - scale;
+    if (scale >= 0)
+        return DecimalRoundedExactly(q, BigInt(1) << static_cast<unsigned>(scale), floorLog2);
+    return DecimalRoundedExactly(q << static_cast<unsigned>(-scale), BigInt(1), floorLog2);
+}
+
+// Where both ends of the quotient's interval round to the same digits, so
+// does everything between them; otherwise (a rounding boundary within
+// 2^-128 of the value) the digits come from a and b themselves.
+Decimal17 DecimalRounded(const ScaledQuotient& s, const BigInt& a, const BigInt& b)
+{
+    Decimal17 low = DecimalRoundedOf(s.Quotient, s.Scale);
+    if (!s.Inexact || low == DecimalRoundedOf(s.Quotient + 1, s.Scale))
+        return low;
+    return DecimalRoundedExactly(a, b, FloorLog2(a, b));
 }
 
 } // namespace
-
-Rational ExactOf(double value)
-{
-    if (!std::isfinite(value))
-        throw std::invalid_argument("not a finite number");
-    int exponent = 0;
-    const double mantissa = std::frexp(value, &exponent);
-    BigInt numerator = static_cast<std::int64_t>(std::ldexp(mantissa, 53));
-    exponent -= 53;
-    BigInt denominator = 1;
-    if (exponent >= 0)
-        numerator <<= exponent;
-    else
-        denominator <<= -exponent;
-    return Rational(numerator, denominator);
-}
 
 double NearestDouble(const BigInt& numerator, const BigInt& denominator)
 {
     const int sign = numerator.sign();
     if (sign == 0)
         return 0.0;
-    const BigInt a = abs(numerator);
-    const BigInt& b = denominator;
-    const long long e = FloorLog2(a, b);
-    if (e > 1024)
-        return sign * HUGE_VAL;
-    if (e < -1076)
-        return sign * 0.0;
-    // The last bit kept: 53 significant bits, fewer among the subnormals.
-    const long long lsb = std::max(e - 52, -1074LL);
-    const BigInt m = RoundedScaledQuotient(a, b, -lsb);
-    // m <= 2^53, exact in a double; ldexp rounds nothing and overflows to inf.
-    return sign * std::ldexp(m.convert_to<double>(), static_cast<int>(lsb));
+    return BinaryRounded(ScaledQuotientOf(abs(numerator), denominator), sign);
 }
 
 double NearestDouble(const Rational& value)
@@ -141,30 +161,8 @@ std::string ExactToStr(const BigInt& numerator, const BigInt& denominator)
     if (sign == 0)
         return "0";
     const BigInt a = abs(numerator);
-    const BigInt& b = denominator;
-    constexpr int Digits = 17;
-    // A first guess of e with 10^(e-1) <= a/b < 10^e from the binary
-    // exponent (log10 2 < 0.30103), then corrected.
-    const long long e2 = FloorLog2(a, b);
-    long long e = static_cast<long long>(std::floor(static_cast<double>(e2) * 0.30102999566398120)) + 1;
-    BigInt digits;
-    for (;;) {
-        const long long scale = Digits - e; // digits = round(a/b * 10^scale)
-        if (scale >= 0)
-            digits = RoundedQuotient(a * PowerOfTen(static_cast<unsigned>(scale)), b);
-        else
-            digits = RoundedQuotient(a, b * PowerOfTen(static_cast<unsigned>(-scale)));
-        // Too few digits: the guess was high. Too many: it was low, or the
-        // rounding carried into a new digit (9.99...95 to 10), and the
-        // value shown has the next exponent either way.
-        if (digits < PowerOfTen(Digits - 1))
-            --e;
-        else if (digits >= PowerOfTen(Digits))
-            ++e;
-        else
-            break;
-    }
-    return FormatDigits(sign < 0, digits.str(), e);
+    const Decimal17 d = DecimalRounded(ScaledQuotientOf(a, denominator), a, denominator);
+    return GeneralFormat(sign < 0, d.Digits.str(), d.Exponent, 17);
 }
 
 std::string ExactToStr(const Rational& value)
@@ -175,8 +173,17 @@ std::string ExactToStr(const Rational& value)
 ExactNumber MakeExactNumber(BigInt numerator, BigInt denominator)
 {
     ExactNumber number;
-    number.Rounded = NearestDouble(numerator, denominator);
-    number.Text = ExactToStr(numerator, denominator);
+    const int sign = numerator.sign();
+    if (sign == 0) {
+        number.Text.push_back('0'); // (assigning "0" trips g++ 12's false -Wrestrict)
+    } else {
+        // One division of the two big numbers serves both roundings.
+        const BigInt a = abs(numerator);
+        const ScaledQuotient scaled = ScaledQuotientOf(a, denominator);
+        number.Rounded = BinaryRounded(scaled, sign);
+        const Decimal17 d = DecimalRounded(scaled, a, denominator);
+        number.Text = GeneralFormat(sign < 0, d.Digits.str(), d.Exponent, 17);
+    }
     number.Numerator = std::move(numerator);
     number.Denominator = std::move(denominator);
     return number;

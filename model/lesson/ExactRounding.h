@@ -26,9 +26,6 @@ struct ExactNumber {
 ExactNumber MakeExactNumber(BigInt numerator, BigInt denominator);
 ExactNumber MakeExactNumber(const Rational& value);
 
-// The exact value of a finite double; std::invalid_argument for inf and NaN.
-Rational ExactOf(double value);
-
 // The double nearest to numerator / denominator (denominator > 0), ties to
 // even; ±inf where it rounds beyond the largest double, ±0 (with the
 // value's sign) below half the smallest subnormal.

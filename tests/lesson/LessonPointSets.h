@@ -3,6 +3,7 @@
 // enters them (releases at pixels, mapped at the zoom) where a pixel can
 // hold them, and through EnterPoint where it cannot (Chebyshev nodes, which
 // crowd several to a column at the ends, and abscissae an ulp apart).
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,9 @@ struct LessonCase {
     std::string Name;
     PlotState State;
 };
+
+// The case as a test's name shows it (gtest would print its bytes).
+inline void PrintTo(const LessonCase& c, std::ostream* os) { *os << c.Name; }
 
 // `count` releases spread over the plot's columns (PointEntry's SpreadPixel).
 PlotState SpreadState(int count, bool preset);

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "Convert.h"
+#include "Dyadic.h"
 #include "ExactRounding.h"
 
 namespace {
