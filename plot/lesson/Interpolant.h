@@ -32,12 +32,16 @@ public:
     Interpolant(const std::vector<double>& x, const std::vector<double>& y) : x_(x), y_(y)
     {
         const std::size_t n = x.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            fx_.push_back(F(x[i]));
+            fy_.push_back(F(y[i]));
+        }
         w_.resize(n);
         for (std::size_t i = 0; i < n; ++i) {
             F product = 1;
             for (std::size_t j = 0; j < n; ++j)
                 if (j != i)
-                    product *= F(x[i]) - F(x[j]);
+                    product *= fx_[i] - fx_[j];
             w_[i] = F(1) / product;
         }
         factorial_ = 1;
@@ -63,11 +67,12 @@ public:
         F sum = 0;
         F magnitudes = 0;
         F lebesgue = 0;
+        const F at(x);
         for (std::size_t i = 0; i < n; ++i) {
-            const F d = F(x) - F(x_[i]);
+            const F d = at - fx_[i];
             omega *= d;
             const F basis = w_[i] / d;  // l_i(x) / omega(x)
-            const F term = F(y_[i]) * basis;
+            const F term = fy_[i] * basis;
             sum += term;
             magnitudes += abs(term);
             lebesgue += abs(basis);
@@ -95,12 +100,13 @@ public:
         if (x == x_[k])
             return {F(1), F(1)};
         F product = w_[k];
+        const F at(x);
         for (std::size_t j = 0; j < x_.size(); ++j) {
             if (j == k)
                 continue;
             if (x == x_[j])
                 return {F(0), F(0)};
-            product *= F(x) - F(x_[j]);
+            product *= at - fx_[j];
         }
         const Interval<F> magnitude = Widened(F(abs(product)), 2.0 * static_cast<double>(x_.size()) + 8);
         if (product >= 0)
@@ -111,10 +117,13 @@ public:
     const std::vector<double>& X() const { return x_; }
     const std::vector<double>& Y() const { return y_; }
     const std::vector<F>& Weights() const { return w_; }
+    const F& Factorial() const { return factorial_; }
 
 private:
     std::vector<double> x_;
     std::vector<double> y_;
+    std::vector<F> fx_;
+    std::vector<F> fy_;
     std::vector<F> w_;
     F factorial_;
 };

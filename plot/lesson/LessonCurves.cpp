@@ -31,7 +31,7 @@ SettledMaximum MaximumOver(const LessonCurves::State& state, LessonCurve curve)
     const auto index = static_cast<int>(curve);
     return SettledMaximumOf(
         state.columns.size(), {Rational(1)}, [&](std::size_t k) { return state.curves[index][k]; },
-        [&](std::size_t k) { return state.CurvesAt<Float256>(state.columns[k])[index]; },
+        [&](std::size_t k) { return state.SecondAt(k)[index]; },
         [&](std::size_t k) { return state.CurvesAt<Float512>(state.columns[k])[index]; });
 }
 
@@ -59,14 +59,14 @@ LessonNumber LostDigitsOf(const SettledMaximum& lebesgue)
 }  // namespace
 
 LessonCurves::State::State(const LessonTable& table, std::vector<double> columnAbscissae)
-    : preset(table.Preset), columns(std::move(columnAbscissae)), first(Checked(table), table.Y)
+    : preset(table.Preset), columns(std::move(columnAbscissae)), first(Checked(table), table.Y), fast(first)
 {
     for (auto& curve : curves)
         curve.resize(columns.size());
     if (first.Count() == 0)
         return;
     for (std::size_t k = 0; k < columns.size(); ++k) {
-        const std::array<Interval<Float128>, 4> values = CurvesAt<Float128>(columns[k]);
+        const std::array<Interval<Float128>, 4> values = FastCurvesAt(columns[k]);
         for (int c = 0; c < 4; ++c)
             curves[c][k] = values[c];
     }
@@ -78,6 +78,48 @@ LessonCurves::State::State(const LessonTable& table, std::vector<double> columnA
     if (preset)
         for (LessonCurve curve : {LessonCurve::Error, LessonCurve::Bound, LessonCurve::Floor})
             maxima[static_cast<int>(curve)] = NumberOf(MaximumOver(*this, curve));
+}
+
+std::array<Interval<Float128>, 4> LessonCurves::State::FastCurvesAt(double x) const
+{
+    const ExtendedInterpolant::Values v = fast.Evaluate(x);
+    if (!v.usable)
+        return CurvesAt<Float128>(x);
+    std::array<Interval<Float128>, 4> result;
+    const auto widened = [](Extended value, double units) {
+        const Float128 exact = ExactFloat<Float128>(value);
+        const Float128 radius = exact * Float128(units * (1 + 0x1p-40));
+        return Interval<Float128>{exact - radius, exact + radius};
+    };
+    Interval<Float128> lebesgue{Float128(1), Float128(1)};
+    Interval<Float128> bound{Float128(0), Float128(0)};
+    Interval<Float128> p{ExactFloat<Float128>(v.p), ExactFloat<Float128>(v.p)};
+    if (v.node < 0) {
+        lebesgue = widened(v.lebesgue, fast.LebesgueUnits());
+        if (lebesgue.low < 1)
+            lebesgue.low = 1;
+        if (first.Count() == 1 || (first.Count() == 2 && (x - first.X()[0] > 0) != (x - first.X()[1] > 0)))
+            lebesgue = {Float128(1), Float128(1)};
+        bound = widened(v.bound, fast.BoundUnits());
+        const Float128 radius(v.pRadius);
+        p = {p.low - radius, p.high + radius};
+    }
+    result[static_cast<int>(LessonCurve::Lebesgue)] = lebesgue;
+    result[static_cast<int>(LessonCurve::Bound)] = bound;
+    const Float128 u53 = Float128(0x1p-53);
+    result[static_cast<int>(LessonCurve::Floor)] = {lebesgue.low * u53, lebesgue.high * u53};
+    if (preset)
+        result[static_cast<int>(LessonCurve::Error)] = DistanceBetween(SineEnclosure<Float128>(x), p);
+    return result;
+}
+
+const std::array<Interval<Float128>, 4>& LessonCurves::State::SecondAt(std::size_t k) const
+{
+    if (seconds.empty())
+        seconds.resize(columns.size());
+    if (!seconds[k])
+        seconds[k] = std::make_unique<std::array<Interval<Float128>, 4>>(CurvesAt<Float128>(columns[k]));
+    return *seconds[k];
 }
 
 LessonCurves::LessonCurves(const LessonTable& table, std::vector<double> columns)

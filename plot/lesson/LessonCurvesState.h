@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "ExtendedInterpolant.h"
 #include "Interpolant.h"
 #include "Sine.h"
 #include "LessonCurves.h"
@@ -15,9 +16,12 @@ struct LessonCurves::State {
     bool preset = false;
     std::vector<double> columns;
     Interpolant<Float128> first;
+    ExtendedInterpolant fast;
     mutable std::unique_ptr<Interpolant<Float256>> second;
     mutable std::unique_ptr<Interpolant<Float512>> third;
-    std::array<std::vector<Interval<Float128>>, 4> curves;  // by LessonCurve, by column
+    // By LessonCurve, by column: the enclosures of the Extended evaluation
+    // (Interpolant<Float128>'s where it is not usable), held exactly.
+    std::array<std::vector<Interval<Float128>>, 4> curves;
     std::array<std::optional<LessonNumber>, 4> maxima;
     std::optional<LessonNumber> lostDigits;
 
@@ -29,6 +33,13 @@ struct LessonCurves::State {
     // The curves' enclosures at an abscissa in precision F.
     template <class F>
     std::array<Interval<F>, 4> CurvesAt(double x) const;
+    // The same from the Extended evaluation, or in Float128 where that is
+    // not usable.
+    std::array<Interval<Float128>, 4> FastCurvesAt(double x) const;
+    // CurvesAt<Float128> at column k, made once: the maxima and the rows
+    // both ask for it.
+    const std::array<Interval<Float128>, 4>& SecondAt(std::size_t k) const;
+    mutable std::vector<std::unique_ptr<std::array<Interval<Float128>, 4>>> seconds;
 };
 
 template <>
@@ -53,6 +64,23 @@ inline const Interpolant<Float512>& LessonCurves::State::In<Float512>() const
     return *third;
 }
 
+// |a - b| for a in one enclosure and b in another, the differences' own
+// roundings (two units of each end's size) included.
+template <class F>
+Interval<F> DistanceBetween(const Interval<F>& a, const Interval<F>& b)
+{
+    const F u2 = F(2 * UnitRoundoff<F>());
+    F low = a.low - b.high;
+    F high = a.high - b.low;
+    low -= abs(low) * u2;
+    high += abs(high) * u2;
+    if (low >= 0)
+        return {low, high};
+    if (high <= 0)
+        return {-high, -low};
+    return {F(0), high > -low ? high : -low};
+}
+
 template <class F>
 std::array<Interval<F>, 4> LessonCurves::State::CurvesAt(double x) const
 {
@@ -62,22 +90,7 @@ std::array<Interval<F>, 4> LessonCurves::State::CurvesAt(double x) const
     result[static_cast<int>(LessonCurve::Bound)] = v.bound;
     const F u53 = F(0x1p-53);
     result[static_cast<int>(LessonCurve::Floor)] = {v.lebesgue.low * u53, v.lebesgue.high * u53};
-    if (preset) {
-        const Interval<F> sine = SineEnclosure<F>(x);
-        // The differences' roundings: two units of each end's size.
-        const F u2 = F(2 * UnitRoundoff<F>());
-        F low = sine.low - v.p.high;
-        F high = sine.high - v.p.low;
-        low -= abs(low) * u2;
-        high += abs(high) * u2;
-        Interval<F> error;
-        if (low >= 0)
-            error = {low, high};
-        else if (high <= 0)
-            error = {-high, -low};
-        else
-            error = {F(0), high > -low ? high : -low};
-        result[static_cast<int>(LessonCurve::Error)] = error;
-    }
+    if (preset)
+        result[static_cast<int>(LessonCurve::Error)] = DistanceBetween(SineEnclosure<F>(x), v.p);
     return result;
 }

@@ -1,6 +1,7 @@
 #include "LessonPlots.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "Convert.h"
@@ -74,8 +75,8 @@ void GridLine(PlotSurface& surface, int row)
         surface.SetPixel(x, row, LessonGridColor);
 }
 
-// The curve's row at main column k: the first precision's enclosure, else
-// the column evaluated again in the higher ones; the last resort, which no
+// The curve's row at main column k: the Extended evaluation's enclosure,
+// else the column evaluated again in Float128 and Float512; the last resort, which no
 // table has needed, the third precision's middle value.
 int ErrorPlotRow(const LessonCurves::State& state, LessonCurve curve, std::size_t k, DecadeRange range, int height)
 {
@@ -83,7 +84,10 @@ int ErrorPlotRow(const LessonCurves::State& state, LessonCurve curve, std::size_
     if (const std::optional<int> row = LogRowFast(state.curves[index][k], range, height))
         return *row;
     const double x = state.columns[k];
-    if (const std::optional<int> row = LogRow(state.CurvesAt<Float256>(x)[index], range, height))
+    const Interval<Float128> second = state.SecondAt(k)[index];
+    if (const std::optional<int> row = LogRowFast(second, range, height))
+        return *row;
+    if (const std::optional<int> row = LogRow(second, range, height))
         return *row;
     const Interval<Float512> third = state.CurvesAt<Float512>(x)[index];
     if (const std::optional<int> row = LogRow(third, range, height))
@@ -104,6 +108,30 @@ Rational ExactBasis(const LessonTable& table, int i, double x)
             value *= (at - other) / (node - other);
         }
     return value;
+}
+
+// l_i(x) in double: each factor (two differences, a quotient, a product)
+// within 4u, so the value within 4(n - 1) u of itself (relative; u = 2^-53),
+// taken as (4n + 4) u, which covers the ends' own rounding too, while every
+// partial product stays a normal double. Nothing where one does not.
+std::optional<Interval<double>> BasisInDouble(const LessonTable& table, int i, double x)
+{
+    const auto k = static_cast<std::size_t>(i);
+    const double node = table.X[k];
+    if (x == node)
+        return Interval<double>{1.0, 1.0};
+    double l = 1;
+    for (std::size_t j = 0; j < table.X.size(); ++j) {
+        if (j == k)
+            continue;
+        if (x == table.X[j])
+            return Interval<double>{0.0, 0.0};
+        l *= (x - table.X[j]) / (node - table.X[j]);
+        if (!std::isnormal(l) || std::fabs(l) > 0x1p1000 || std::fabs(l) < 0x1p-1000)
+            return std::nullopt;
+    }
+    const double radius = std::fabs(l) * ((4.0 * static_cast<double>(table.X.size()) + 4) * 0x1p-53) * (1 + 0x1p-40);
+    return Interval<double>{l - radius, l + radius};
 }
 
 std::string Count(int n, const char* one, const char* many)
@@ -173,14 +201,15 @@ void DrawBasisPlot(PlotSurface& surface, const LessonTable& table, const std::ve
     GridLine(surface, height / 4);  // l = 1: c = H/4
     if (columns.empty() || width <= 0 || height <= 0)
         return;
-    const Interpolant<Float128> first(table.X, table.Y);
     std::unique_ptr<Interpolant<Float256>> second;
     std::size_t last = columns.size();
     int row = RowNone;
     for (int x = 0; x < width; ++x) {
         const std::size_t k = MainColumn(x, width, columns.size());
         if (k != last) {
-            std::optional<int> settled = BasisRow(first.Basis(i, columns[k]), height);
+            std::optional<int> settled;
+            if (const std::optional<Interval<double>> l = BasisInDouble(table, i, columns[k]))
+                settled = BasisRow(*l, height);
             if (!settled) {
                 if (!second)
                     second = std::make_unique<Interpolant<Float256>>(table.X, table.Y);
@@ -231,8 +260,11 @@ std::string BasisPlotDescription(const LessonTable& table, int i)
     if (i < 0 || static_cast<std::size_t>(i) >= table.X.size())
         throw std::out_of_range("basis polynomial: no such point");
     const int others = static_cast<int>(table.X.size()) - 1;
-    return "Grafico da -2 a 2 del polinomio di base del punto " + std::to_string(i + 1) + " (x = " +
-           FloatToStr(table.X[static_cast<std::size_t>(i)]) + "): vale 1 nel suo nodo" +
-           (others == 0 ? std::string(".") : " e 0 " + std::string(others == 1 ? "nell'altro." : "negli altri ") +
-                                                  (others == 1 ? "" : std::to_string(others) + "."));
+    std::string text = "Grafico da -2 a 2 del polinomio di base del punto " + std::to_string(i + 1) + " (x = " +
+                       FloatToStr(table.X[static_cast<std::size_t>(i)]) + "): vale 1 nel suo nodo";
+    if (others == 1)
+        text += " e 0 nell'altro";
+    else if (others > 1)
+        text += " e 0 negli altri " + std::to_string(others);
+    return text + ".";
 }

@@ -1,11 +1,16 @@
 #include "LessonPrecision.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <optional>
 
 #include "AbscissaSkip.h"
 #include "Curves.h"
 #include "IntervalMaximum.h"
+#include "ExtendedInterpolant.h"
 #include "Interpolant.h"
+#include "LagrangeEnclosure.h"
 #include "LessonPolynomial.h"
 #include "Mapping.h"
 #include "PreparedLagrange.h"
@@ -53,71 +58,25 @@ bool DrawnValue(const PlotState& state, double x, double fast, double& value)
     }
 }
 
-// The interpolant in Extended, to sort out the samples that may hold the
-// largest difference: as Interpolant.h's analysis with u = 2^-64 and the
-// weights rounded to Extended once more, |p~ - p| <= (4n+20) 2^-64 S~.
-class ExtendedScreen {
-public:
-    explicit ExtendedScreen(const Interpolant<Float128>& exact) : x_(exact.X()), y_(exact.Y())
-    {
-        for (const Float128& w : exact.Weights()) {
-            const double head = static_cast<double>(w);
-            const double tail = static_cast<double>(Float128(w - Float128(head)));
-            if (!std::isnormal(head) || !std::isfinite(head))
-                usable_ = false;
-            w_.push_back(Extended(head) + tail);
-        }
-        units_ = (4.0 * static_cast<double>(x_.size()) + 20) * 0x1p-64;
+// [low, high] around |program - p(x)| in double, from the Extended
+// evaluation; false where that is not usable.
+bool ScreenedDifference(const ExtendedInterpolant& fast, double x, double program, double& low, double& high)
+{
+    const ExtendedInterpolant::Values v = fast.Evaluate(x);
+    if (!v.usable)
+        return false;
+    const Extended difference = Extended(program) - v.p;
+    try {
+        const double d = StoreDouble(difference < 0 ? -difference : difference);
+        low = (d - v.pRadius) * (1 - 0x1p-50);
+        high = (d + v.pRadius) * (1 + 0x1p-50);
+    } catch (const EOverflow&) {
+        return false;
     }
-
-    bool Usable() const { return usable_; }
-
-    // [low, high] around |program - p(x)|, in double.
-    void Difference(double x, double program, double& low, double& high) const
-    {
-        Extended omega = 1;
-        Extended sum = 0;
-        Extended magnitudes = 0;
-        for (std::size_t i = 0; i < x_.size(); ++i) {
-            if (x == x_[i]) {
-                low = high = std::fabs(program - y_[i]);
-                // The difference of two doubles rounded once: widen it by its rounding.
-                low *= 1 - 0x1p-52;
-                high *= 1 + 0x1p-52;
-                return;
-            }
-            const Extended d = Extended(x) - x_[i];
-            omega = omega * d;
-            const Extended term = Extended(y_[i]) * (w_[i] / d);
-            sum = sum + term;
-            magnitudes = magnitudes + (term < 0 ? -term : term);
-        }
-        const Extended size = omega < 0 ? -omega : omega;
-        const Extended difference = Extended(program) - omega * sum;
-        double radius = 0;
-        double d = 0;
-        try {
-            radius = StoreDouble(size * magnitudes) * units_ * (1 + 0x1p-40);
-            d = StoreDouble(difference < 0 ? -difference : difference);
-        } catch (const EOverflow&) {
-            usable_ = false;  // beyond a double: every sample goes to the exact pass
-            return;
-        }
-        low = (d - radius) * (1 - 0x1p-50);
-        high = (d + radius) * (1 + 0x1p-50);
-        if (!(low > 0))
-            low = 0;
-        if (!std::isfinite(high))
-            usable_ = false;
-    }
-
-private:
-    std::vector<double> x_;
-    std::vector<double> y_;
-    std::vector<Extended> w_;
-    double units_ = 0;
-    mutable bool usable_ = true;
-};
+    if (!(low > 0))
+        low = 0;
+    return std::isfinite(high);
+}
 
 // |program - p(x)| enclosed in precision F.
 template <class F>
@@ -135,6 +94,105 @@ Interval<F> DifferenceIn(const Interpolant<F>& exact, double x, double program)
         return {-high, -low};
     return {F(0), high > -low ? high : -low};
 }
+
+// The row of a value as the sweep places it, or nothing where that raises.
+std::optional<std::int64_t> RowOf(const PlotState& state, double y)
+{
+    try {
+        return RoundPixel(WorldToScreenY(state, y));
+    } catch (const EOverflow&) {
+        return std::nullopt;
+    } catch (const EInvalidOp&) {
+        return std::nullopt;
+    }
+}
+
+// The samples that may hold the largest difference, with the program's
+// values there (x, program) and which of them survive the screen (kept).
+//
+// The sweep's enclosure of a sample (LagrangeEnclosure) is the sum of
+// proven bounds on |LagrangeValue - p| and on its own value's distance from
+// p (docs/lagrange-bound.md): its radius bounds the difference too. So the
+// samples are taken in falling order of that radius, each evaluated as the
+// sweep's exact pass does and screened in Extended, until the radius left
+// is below the best proven lower end: no sample after it can hold the
+// largest difference. A sample whose enclosure settles that it is off the
+// plot is left out; one it does not settle, or without a finite radius, is
+// taken first.
+void Gather(const PlotState& state, const std::vector<double>& all, const ExtendedInterpolant& fast,
+            std::vector<double>& x, std::vector<double>& program, std::vector<std::size_t>& kept)
+{
+    struct Candidate {
+        double bound;
+        double x;
+    };
+    std::vector<Candidate> candidates;
+    candidates.reserve(all.size());
+    constexpr double kUnknown = std::numeric_limits<double>::infinity();
+    const LagrangeEnclosure enclosure(state, all.front(), all.back());
+    constexpr std::size_t kEnclosed = LagrangeEnclosure::Lanes;
+    for (std::size_t first = 0; first < all.size(); first += kEnclosed) {
+        const std::size_t lanes = std::min(kEnclosed, all.size() - first);
+        double abscissae[kEnclosed];
+        double value[kEnclosed];
+        double radius[kEnclosed];
+        for (std::size_t k = 0; k < kEnclosed; ++k)
+            abscissae[k] = all[first + std::min(k, lanes - 1)];
+        if (enclosure.Usable())
+            enclosure.Enclose(abscissae, value, radius);
+        for (std::size_t k = 0; k < lanes; ++k) {
+            if (!enclosure.Usable() || !std::isfinite(radius[k])) {
+                candidates.push_back({kUnknown, abscissae[k]});
+                continue;
+            }
+            const double inf = std::numeric_limits<double>::infinity();
+            const std::optional<std::int64_t> bottom = RowOf(state, std::nextafter(value[k] - radius[k], -inf));
+            const std::optional<std::int64_t> top = RowOf(state, std::nextafter(value[k] + radius[k], inf));
+            const auto on = [&](std::int64_t row) { return row >= 0 && row < state.BoxHeight; };
+            if (bottom && top && on(*bottom) && on(*top))
+                candidates.push_back({radius[k], abscissae[k]});
+            else if (bottom && top && ((*bottom < 0 && *top < 0) || (*bottom >= state.BoxHeight && *top >= state.BoxHeight)))
+                continue;  // off the plot
+            else
+                candidates.push_back({kUnknown, abscissae[k]});
+        }
+    }
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](const Candidate& a, const Candidate& b) { return a.bound > b.bound; });
+
+    const PreparedLagrange prepared(state);
+    constexpr std::size_t kLanes = PreparedLagrange::Lanes;
+    std::vector<double> high;
+    double lowest = 0;
+    for (std::size_t first = 0; first < candidates.size(); first += kLanes) {
+        if (fast.Usable() && candidates[first].bound < lowest)
+            break;
+        const std::size_t lanes = std::min(kLanes, candidates.size() - first);
+        double abscissae[kLanes];
+        double values[kLanes];
+        for (std::size_t k = 0; k < kLanes; ++k)
+            abscissae[k] = candidates[first + std::min(k, lanes - 1)].x;
+        prepared.FiniteValues(abscissae, values);
+        for (std::size_t k = 0; k < lanes; ++k) {
+            double value = 0;
+            if (!DrawnValue(state, abscissae[k], values[k], value))
+                continue;
+            double low = 0;
+            double up = kUnknown;
+            if (fast.Usable() && !ScreenedDifference(fast, abscissae[k], value, low, up)) {
+                low = 0;
+                up = kUnknown;
+            }
+            lowest = std::max(lowest, low);
+            x.push_back(abscissae[k]);
+            program.push_back(value);
+            high.push_back(up);
+        }
+    }
+    for (std::size_t k = 0; k < x.size(); ++k)
+        if (high[k] >= lowest)
+            kept.push_back(k);
+}
 }  // namespace
 
 std::optional<LessonPrecision> MeasurePrecision(const PlotState& state)
@@ -143,48 +201,16 @@ std::optional<LessonPrecision> MeasurePrecision(const PlotState& state)
     if (table.X.empty())
         return std::nullopt;
     const std::vector<double> all = SamplesOnColumns(state);
-    const PreparedLagrange prepared(state);
+    if (all.empty())
+        return std::nullopt;
+    const Interpolant<Float128> first(table.X, table.Y);
+    const ExtendedInterpolant fast(first);
     std::vector<double> x;
     std::vector<double> program;
-    constexpr std::size_t kLanes = PreparedLagrange::Lanes;
-    for (std::size_t first = 0; first < all.size(); first += kLanes) {
-        double abscissae[kLanes];
-        double fast[kLanes];
-        const std::size_t lanes = std::min(kLanes, all.size() - first);
-        for (std::size_t k = 0; k < kLanes; ++k)
-            abscissae[k] = all[first + std::min(k, lanes - 1)];
-        prepared.FiniteValues(abscissae, fast);
-        for (std::size_t k = 0; k < lanes; ++k) {
-            double value = 0;
-            if (DrawnValue(state, abscissae[k], fast[k], value)) {
-                x.push_back(abscissae[k]);
-                program.push_back(value);
-            }
-        }
-    }
-    if (x.empty())
-        return std::nullopt;
-
-    const Interpolant<Float128> first(table.X, table.Y);
-    // The samples whose screened difference may be the largest.
     std::vector<std::size_t> kept;
-    const ExtendedScreen screen(first);
-    if (screen.Usable()) {
-        std::vector<double> low(x.size());
-        std::vector<double> high(x.size());
-        double lowest = 0;
-        for (std::size_t k = 0; k < x.size(); ++k) {
-            screen.Difference(x[k], program[k], low[k], high[k]);
-            lowest = std::max(lowest, low[k]);
-        }
-        if (screen.Usable())
-            for (std::size_t k = 0; k < x.size(); ++k)
-                if (high[k] >= lowest)
-                    kept.push_back(k);
-    }
+    Gather(state, all, fast, x, program, kept);
     if (kept.empty())
-        for (std::size_t k = 0; k < x.size(); ++k)
-            kept.push_back(k);
+        return std::nullopt;
 
     std::unique_ptr<Interpolant<Float256>> second;
     std::unique_ptr<Interpolant<Float512>> third;

@@ -55,6 +55,7 @@ std::optional<int> LogRow(const Interval<F>& v, DecadeRange range, int height)
 
 // The same in double first, for speed: log10 of the nearest double, taken
 // within 2^-47 (1 + |log10 v|) (the value's rounding and the library's).
+// std::nullopt also where a value is no normal double.
 template <class F>
 std::optional<int> LogRowFast(const Interval<F>& v, DecadeRange range, int height)
 {
@@ -78,7 +79,7 @@ std::optional<int> LogRowFast(const Interval<F>& v, DecadeRange range, int heigh
     const int bottom = v.low <= 0 ? RowNone : LogRowOf(coordinate(v.low, +1), height);
     if (usable && top == bottom)
         return top;
-    return LogRow(v, range, height);
+    return std::nullopt;
 }
 
 // The linear plot of a basis polynomial, H rows for -2..2: row floor(c),
@@ -95,8 +96,8 @@ std::optional<int> BasisRow(const Interval<F>& l, int height)
     if constexpr (std::numeric_limits<F>::is_exact) {
     } else if (!l.Exact()) {
         const F u2 = F(2 * UnitRoundoff<F>());
-        low -= abs(low) * u2;
-        high += abs(high) * u2;
+        low -= (low < 0 ? -low : low) * u2;
+        high += (high < 0 ? -high : high) * u2;
     }
     if (low > half || high <= half - height)
         return RowNone;

@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "Convert.h"
+#include "Curves.h"
 #include "LessonPlots.h"
 #include "LessonPrecision.h"
 #include "Mapping.h"
@@ -157,3 +158,58 @@ INSTANTIATE_TEST_SUITE_P(PointSets, LessonReference, testing::ValuesIn(kPointSet
                              return name;
                          });
 }  // namespace
+
+namespace {
+// Equispaced samples of the sine on [-3, 3], each the double PresetValue
+// stores, and the columns 0.01 apart across the same interval.
+LessonTable SineSamples(int n)
+{
+    LessonTable t;
+    t.Preset = true;
+    for (int k = 0; k < n; ++k) {
+        const double x = -3 + 6.0 * k / (n - 1);
+        t.X.push_back(x);
+        t.Y.push_back(PresetValue(x));
+    }
+    return t;
+}
+
+std::vector<double> Hundredths()
+{
+    std::vector<double> columns;
+    for (int k = 0; k <= 600; ++k)
+        columns.push_back(-3 + k * 0.01);
+    return columns;
+}
+}  // namespace
+
+// The rounding of each sample, multiplied by the Lebesgue constant: the
+// exact interpolant of the rounded samples is far from the sine although
+// the bound of the formula is tiny. At 60 samples (more than the table
+// holds) the error is about 6e-3; at 51 about 8.5e-7.
+TEST(LessonTrap, RoundedSamplesOfTheSineAreAmplifiedByTheLebesgueConstant)
+{
+    DecimalSeparator = ',';
+    const struct {
+        int n;
+        double leastError;
+        double mostError;
+    } cases[] = {{60, 1e-3, 1e-2}, {51, 1e-7, 1e-5}};
+    for (const auto& c : cases) {
+        const LessonTable table = SineSamples(c.n);
+        const std::vector<double> columns = Hundredths();
+        const LessonCurves curves(table, columns);
+        const ReferenceCurves reference = ReferenceFor(table, columns, 200);
+        for (LessonCurve curve : {LessonCurve::Error, LessonCurve::Bound, LessonCurve::Floor, LessonCurve::Lebesgue})
+            EXPECT_EQ(curves.Maximum(curve)->Text, reference.maxima[static_cast<int>(curve)]) << c.n;
+        EXPECT_EQ(curves.LostDigits()->Text, reference.lostDigits) << c.n;
+        const double error = curves.Maximum(LessonCurve::Error)->Rounded;
+        EXPECT_GT(error, c.leastError) << c.n;
+        EXPECT_LT(error, c.mostError) << c.n;
+        EXPECT_LT(curves.Maximum(LessonCurve::Bound)->Rounded, 1e-40) << c.n;
+        RecordProperty("error_" + std::to_string(c.n), curves.Maximum(LessonCurve::Error)->Text);
+        MemorySurface surface(369, 200);
+        DrawErrorPlot(surface, curves);
+        EXPECT_EQ(surface.Pixels(), ReferenceErrorPicture(table, columns, 369, 200)) << c.n;
+    }
+}
