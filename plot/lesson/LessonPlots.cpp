@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "Convert.h"
+#include "Dyadic.h"
 #include "LessonCurvesState.h"
 #include "PlotRows.h"
 
