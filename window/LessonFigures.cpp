@@ -60,11 +60,11 @@ std::vector<std::string> MaximaLines(const LessonFigures& figures)
         return {NoPoint};
     const LessonCurves& curves = figures.curves;
     if (!figures.table.Preset)
-        return {Line("Costante di Lebesgue, max Σ|li(x)|: ", curves.Maximum(LessonCurve::Lebesgue))};
+        return {Line("Costante di Lebesgue (viola), max Σ|li(x)|: ", curves.Maximum(LessonCurve::Lebesgue))};
     return {
-        Line("Errore, max |sin x - p(x)|: ", curves.Maximum(LessonCurve::Error)),
-        Line("Limite, max |ω(x)|/n!: ", curves.Maximum(LessonCurve::Bound)),
-        Line("Arrotondamento, max u·Σ|li(x)|: ", curves.Maximum(LessonCurve::Floor)),
+        Line("Errore (rosso), max |sin x - p(x)|: ", curves.Maximum(LessonCurve::Error)),
+        Line("Limite (blu), max |ω(x)|/n!: ", curves.Maximum(LessonCurve::Bound)),
+        Line("Arrotondamento (verde), max u·Σ|li(x)|: ", curves.Maximum(LessonCurve::Floor)),
     };
 }
 

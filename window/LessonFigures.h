@@ -28,8 +28,9 @@ std::unique_ptr<LessonFigures> WorkOutFigures(const PlotState& state);
 
 // The error plot; a blank one, described so, where nothing could be worked out.
 void PaintErrorPlot(TCanvas& canvas, const LessonFigures* figures);
-// The maxima, a line each: the error, the bound and the floor with the
-// preset function, the Lebesgue constant otherwise.
+// The maxima, a line each named with its curve's colour on the plot: the
+// error, the bound and the floor with the preset function, the Lebesgue
+// constant otherwise.
 std::vector<std::string> MaximaLines(const LessonFigures& figures);
 // The program's curve against the exact polynomial, and "cifre perse".
 std::vector<std::string> PrecisionLines(const LessonFigures& figures);

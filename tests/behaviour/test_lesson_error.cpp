@@ -13,7 +13,7 @@ TEST_F(LessonErrorSection, TheLebesgueConstantOfTheClickedPoints)
     // Through x0 = -0.25 and x1 = 0.75: l0 + l1 at x is |x - 0.75| + |x + 0.25|,
     // largest at the first column: 93 + 92.
     EnterTheLine();
-    EXPECT_EQ(Lines(lesson->MaximaList), std::vector<std::string>{"Costante di Lebesgue, max Σ|li(x)|: 185"});
+    EXPECT_EQ(Lines(lesson->MaximaList), std::vector<std::string>{"Costante di Lebesgue (viola), max Σ|li(x)|: 185"});
     const std::vector<std::string> precision = Lines(lesson->PrecisionList);
     ASSERT_FALSE(precision.empty());
     // log10(185) = 2.26717172840301380159...
@@ -31,8 +31,8 @@ TEST_F(LessonErrorSection, TheErrorItsBoundAndTheFloorWithThePresetFunction)
     EnterAt(184, 172);
     const std::vector<std::string> maxima = Lines(lesson->MaximaList);
     ASSERT_EQ(maxima.size(), 3u);
-    EXPECT_EQ(maxima[0].rfind("Errore, max |sin x - p(x)|: ", 0), 0u) << maxima[0];
-    EXPECT_EQ(maxima[1], "Limite, max |ω(x)|/n!: 92");
-    EXPECT_EQ(maxima[2], "Arrotondamento, max u·Σ|li(x)|: 1.1102230246251565E-16");
+    EXPECT_EQ(maxima[0].rfind("Errore (rosso), max |sin x - p(x)|: ", 0), 0u) << maxima[0];
+    EXPECT_EQ(maxima[1], "Limite (blu), max |ω(x)|/n!: 92");
+    EXPECT_EQ(maxima[2], "Arrotondamento (verde), max u·Σ|li(x)|: 1.1102230246251565E-16");
     EXPECT_EQ(announcements.back().rfind("Lezione: errore massimo ", 0), 0u) << announcements.back();
 }
