@@ -12,7 +12,6 @@ struct Dyadic {
 
 // The exact value of a finite double; std::invalid_argument for inf and NaN.
 Dyadic DyadicOf(double value);
-Rational ExactOf(double value);
 
 // Exact sums and products. Results keep no trailing zero bits in their
 // mantissa, so that their size is that of the value.

@@ -22,6 +22,9 @@ struct ExactNumber {
     Rational Value() const { return Rational(Numerator, Denominator); }
 };
 
+// The exact value of a finite double; std::invalid_argument for inf and NaN.
+Rational ExactOf(double value);
+
 // numerator / denominator (denominator > 0) with its double and its text.
 ExactNumber MakeExactNumber(BigInt numerator, BigInt denominator);
 ExactNumber MakeExactNumber(const Rational& value);

@@ -67,13 +67,17 @@ void LessonPolynomial::Follow(const PointTable& table)
         *this = LessonPolynomial(table);
         return;
     }
-    if (table.X.size() > table_.X.size() + 1) {
-        *this = LessonPolynomial(table);
-        return;
-    }
-    if (table.X.size() == table_.X.size() + 1) {
+    // One point: the power form updated in place. Several (nodes entered
+    // while the lesson was not looking): the table's new diagonals, and the
+    // power form made once from the Newton form, which costs less.
+    const std::size_t known = table_.X.size();
+    if (table.X.size() == known + 1) {
         Append(table.X.back(), table.Y.back(), true);
         MakePowerTexts();
+    } else if (table.X.size() > known) {
+        for (std::size_t i = known; i < table.X.size(); ++i)
+            Append(table.X[i], table.Y[i], false);
+        MakePowerForm();
     }
 }
 

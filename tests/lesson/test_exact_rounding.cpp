@@ -11,7 +11,6 @@
 #include <string>
 
 #include "Convert.h"
-#include "Dyadic.h"
 #include "ExactRounding.h"
 
 namespace {
