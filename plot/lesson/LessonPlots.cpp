@@ -5,7 +5,6 @@
 #include <stdexcept>
 
 #include "Convert.h"
-#include "Dyadic.h"
 #include "LessonCurvesState.h"
 #include "PlotRows.h"
 
