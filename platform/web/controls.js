@@ -529,7 +529,24 @@ const Controls = (() => {
     row.title = line;
     row.style.height = row.style.lineHeight = `${list.itemHeight}px`;
     list.append(row);
-    scrollToLine(list, row);
+    list.lastAdded = row;
+    settleScroll(list);
+  }
+
+  // A list's scrolling brought up to date once the program's event is over
+  // (back to the top after a clear, then its last new line into view): done
+  // at every line, the page would be laid out anew for each line of a long
+  // list (the lesson's).
+  function settleScroll(list) {
+    if (list.settling) return;
+    list.settling = true;
+    queueMicrotask(() => {
+      list.settling = false;
+      if (list.toTop) list.scrollTop = 0;
+      list.toTop = false;
+      if (list.lastAdded && list.lastAdded.parentElement === list) scrollToLine(list, list.lastAdded);
+      list.lastAdded = null;
+    });
   }
 
   function listClear(id) {
@@ -537,7 +554,9 @@ const Controls = (() => {
     list.replaceChildren();
     list.selected = -1;
     list.removeAttribute('aria-activedescendant');
-    list.scrollTop = 0;
+    list.toTop = true;
+    list.lastAdded = null;
+    settleScroll(list);
   }
 
   function listSetItemHeight(id, pixels) {
