@@ -30,10 +30,11 @@ std::vector<std::string> DifferenceLines(const LessonPolynomial& polynomial)
     const int n = polynomial.PointCount();
     if (n == 0)
         return {NoPoint};
+    // Row by row, a row for each point: those a point entered adds come last.
     std::vector<std::string> lines;
-    for (int k = 0; k < n; ++k)
-        for (int i = 0; i + k < n; ++i)
-            lines.push_back(DifferenceName(i, k) + " = " + polynomial.DividedDifference(i, k).Text);
+    for (int j = 0; j < n; ++j)
+        for (int k = 0; k <= j; ++k)
+            lines.push_back(DifferenceName(j - k, k) + " = " + polynomial.DividedDifference(j - k, k).Text);
     return lines;
 }
 

@@ -8,8 +8,11 @@
 #include "LessonNodes.h"
 #include "LessonPolynomial.h"
 
-// "f[x0] = 1", "f[x0, x1] = 0,5", "f[x0, …, x2] = -3", order by order;
-// one line saying there is no point for the empty table.
+// The table row by row, a row for each point, from its own ordinate to the
+// difference of all the points so far: "f[x0] = 1", "f[x1] = 2",
+// "f[x0, x1] = 0,5", "f[x2] = 0", ..., "f[x0, …, x2] = -3" (a point entered
+// adds lines at the end); one line saying there is no point for the empty
+// table.
 std::vector<std::string> DifferenceLines(const LessonPolynomial& polynomial);
 // The Newton form whole, then its coefficients "b0 = 1", "b1 = 0,5", ...
 std::vector<std::string> NewtonLines(const LessonPolynomial& polynomial);

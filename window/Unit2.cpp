@@ -135,11 +135,19 @@ void TForm2::Follow()
 }
 
 namespace {
+// The list shows the lines. Where its lines so far begin them, only the
+// rest is added: a point entered adds a row to the differences and a line
+// to the points, and the user's choice of a point stays.
 void Fill(TListBox& list, const std::vector<std::string>& lines)
 {
-    list.Clear();
-    for (const std::string& line : lines)
-        list.Items()->Add(line);
+    const int shown = list.Items()->Count();
+    bool prefix = shown <= static_cast<int>(lines.size());
+    for (int i = 0; prefix && i < shown; ++i)
+        prefix = list.Items()->Strings(i) == lines[static_cast<std::size_t>(i)];
+    if (!prefix)
+        list.Clear();
+    for (std::size_t i = static_cast<std::size_t>(list.Items()->Count()); i < lines.size(); ++i)
+        list.Items()->Add(lines[i]);
 }
 }  // namespace
 
@@ -156,16 +164,7 @@ void TForm2::ShowState()
         Fill(*DifferencesList, DifferenceLines(polynomial_));
         Fill(*NewtonList, NewtonLines(polynomial_));
         Fill(*PowerList, PowerLines(polynomial_));
-        // The points' list keeps its lines, and the user's choice in it,
-        // while points are only added.
-        const std::vector<std::string> points = PointLines(polynomial_);
-        bool prefix = PointsList->Items()->Count() <= static_cast<int>(points.size());
-        for (int i = 0; prefix && i < PointsList->Items()->Count(); ++i)
-            prefix = PointsList->Items()->Strings(i) == points[static_cast<std::size_t>(i)];
-        if (!prefix)
-            PointsList->Clear();
-        for (std::size_t i = static_cast<std::size_t>(PointsList->Items()->Count()); i < points.size(); ++i)
-            PointsList->Items()->Add(points[i]);
+        Fill(*PointsList, PointLines(polynomial_));
         figures_ = WorkOutFigures(Plot);
         Fill(*MaximaList, MaximaLines(*figures_));
         Fill(*PrecisionList, PrecisionLines(*figures_));
