@@ -5,15 +5,21 @@ import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 
 import { after, before } from 'node:test';
+import { statSync } from 'node:fs';
+import { join } from 'node:path';
 import { launch } from './browser.mjs';
 import { serve } from './server.mjs';
 import { site } from './settings.mjs';
 
 const font = '/fonts/LiberationSans-Regular.ttf', program = '/interpolazione.wasm';
-// The font later than the program: the window must wait for it.
+// The network below: 300 KB/s.
+const throughput = 300 * 1024;
+// The font later than the program, whatever the program's size: the window
+// must wait for it.
+const fontDelay = 1000 + Math.ceil((1.5 * statSync(join(site, program)).size * 1000) / throughput);
 const served = {};
 before(async () => {
-  served.server = await serve(site, { delays: { [font]: 2500 } });
+  served.server = await serve(site, { delays: { [font]: fontDelay } });
   served.browser = await launch();
 });
 after(async () => {
@@ -47,9 +53,8 @@ describe('loading', () => {
     try {
       const cdp = await context.newCDPSession(page);
       await cdp.send('Network.enable');
-      // About 1.5 s for the program.
       await cdp.send('Network.emulateNetworkConditions', {
-        offline: false, latency: 100, downloadThroughput: 300 * 1024, uploadThroughput: 300 * 1024,
+        offline: false, latency: 100, downloadThroughput: throughput, uploadThroughput: throughput,
       });
       const started = {}, finished = {};
       page.on('request', (r) => { started[new URL(r.url()).pathname] = Date.now(); });
