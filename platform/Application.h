@@ -75,6 +75,10 @@ public:
     using AnnouncementReport = std::function<void(const std::string& text)>;
     void SetAnnouncementReport(AnnouncementReport report);
 
+    // Puts the text (UTF-8) on the system's clipboard, as the user's Copy
+    // does.
+    void CopyToClipboard(const std::string& text);
+
 private:
     void AddForm(std::unique_ptr<TForm> form) { forms_.push_back(std::move(form)); }
     void Report(const std::string& message) noexcept;

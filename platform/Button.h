@@ -19,6 +19,10 @@ public:
     // button has the focus.
     TNotifyEvent OnClick;
 
+    // Clicks the button as the user would (not while it is disabled): its
+    // OnClick, told to the window system as the user's click is.
+    void Click();
+
 private:
     std::string caption_;
 };

@@ -38,6 +38,9 @@ public:
     void NoteCurve(const std::string& curve) override;
     // What the canvas shows, in words: empty until a plot is painted on it.
     std::string Description() const;
+    // For a picture the plot layer does not describe itself: these words
+    // are its description from now on (empty: the plot's own again).
+    void SetDescription(const std::string& words);
 
     // The state the plot is drawn with (the window's own, which outlives
     // the canvas's use); null until the plot is first painted.
@@ -53,4 +56,5 @@ private:
     long long curveCount_ = 0;             // drawn since the plot was painted
     std::vector<std::string> lastCurves_;  // the last of them in words
     const PlotState* state_ = nullptr;
+    std::string ownDescription_;
 };

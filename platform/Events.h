@@ -24,4 +24,10 @@ struct TShiftState {
 };
 
 using TNotifyEvent = std::function<void(TObject* Sender)>;
+
+// The keys a window answers itself, whichever of its controls has the focus:
+// F1, the key for the window that explains, and Escape.
+enum class TFormKey { Help, Cancel };
+// Handled set true takes the key: the control with the focus does not see it.
+using TFormKeyEvent = std::function<void(TObject* Sender, TFormKey Key, bool& Handled)>;
 using TMouseEvent = std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;

@@ -53,6 +53,14 @@ public:
     // Hides the window; closing the main window ends the program.
     void Close();
 
+    // Raises the shown window above the program's others and gives it the
+    // keyboard (where the window system lets a program do so).
+    void BringToFront();
+
+    // F1 or Escape pressed anywhere in the window, before the control with
+    // the focus sees it.
+    TFormKeyEvent OnFormKey;
+
     // The controls, in the order they were created.
     int ControlCount() const { return static_cast<int>(controls_.size()); }
     TControl* Controls(int index) const { return controls_.at(static_cast<std::size_t>(index)).get(); }

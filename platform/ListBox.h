@@ -18,6 +18,7 @@ public:
     int Count() const { return static_cast<int>(lines_.size()); }
     // The line at index; empty for an index without one.
     std::string Strings(int index) const;
+    // Every line away, and the selection with them.
     void Clear();
 
 private:
@@ -43,7 +44,18 @@ public:
     // scrolls both, and selecting a line selects the same line in the other.
     static void KeepInStep(TListBox& a, TListBox& b);
 
+    // The line the user last selected (a click, the keyboard); -1 for none,
+    // and again once the lines are cleared.
+    int ItemIndex() const { return itemIndex_; }
+
+    // The user selected another line.
+    TNotifyEvent OnClick;
+
 private:
+    friend class TStrings;
+    friend void RunOnSelect(TListBox& list, int line);
+
     TStrings items_{*this};
     int itemHeight_ = 13;
+    int itemIndex_ = -1;
 };

@@ -34,6 +34,10 @@ public:
     // the pointer is by then: X and Y may lie outside the paint box.
     TMouseEvent OnMouseUp;
 
+    // A left button released at (x, y), as the user would release it: its
+    // OnMouseUp, told to the window system as the user's release is.
+    void ReleaseAt(int x, int y);
+
 private:
     friend Impl& ImplOf(const TPaintBox& box) { return *box.impl_; }
 

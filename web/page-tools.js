@@ -1,6 +1,7 @@
 // The page's own tools beside the window: "Copia link" puts on the
 // clipboard a link that replays the session (session-record.js), "Salva
-// immagine" saves the plot's pixels, exactly, as a PNG file.
+// immagine" saves the plot's pixels, exactly, as a PNG file, "Lezione" opens
+// the lesson's window as F1 does.
 'use strict';
 
 (() => {
@@ -57,4 +58,6 @@
 
   document.getElementById('copy-link').addEventListener('click', copyLink);
   document.getElementById('save-picture').addEventListener('click', savePicture);
+  // A browser may keep F1 for itself: the lesson opens from here too.
+  document.getElementById('open-lesson').addEventListener('click', () => Controls.help());
 })();

@@ -61,9 +61,14 @@ const SessionRecord = (() => {
     for (const name of Fields) known[name] = shown[name];
   }
 
+  // Only what is done to the main window is in the replay tool's language:
+  // the lesson's own buttons are not; what they do to the main window (its
+  // nodes: "Cancella" and releases on the plot) comes as such.
+  const onMainWindow = (element) => field(Fields[0]).closest('.window').contains(element);
+
   Controls.watch({
     before(action) {
-      if (!fresh) return;
+      if (!fresh || !onMainWindow(action.element)) return;
       if (action.kind === 'click') {
         typed();
         lines.push(`click ${action.element.id}`);
@@ -73,7 +78,7 @@ const SessionRecord = (() => {
     },
     after(action) {
       if (!fresh) return;
-      if (action.kind === 'click' && action.element.id === Clear) restart();
+      if (action.kind === 'click' && action.element.id === Clear && onMainWindow(action.element)) restart();
       // The program writes fields too (the counters): not typed.
       for (const name of Fields) known[name] = field(name).value;
     },

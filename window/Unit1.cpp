@@ -6,6 +6,7 @@
 #include "Announcements.h"
 #include "Application.h"
 #include "Convert.h"
+#include "Lesson.h"
 #include "Mapping.h"
 #include "Plotting.h"
 #include "Random.h"
@@ -60,6 +61,13 @@ void TForm1::FormCreate(TObject*)
     // The lists are the two columns of one table, the abscissae and the
     // ordinates of the points: they scroll and select together.
     TListBox::KeepInStep(*ListBox1, *ListBox2);
+    // F1 anywhere in the window: the lesson, the window that explains.
+    OnFormKey = [](TObject*, TFormKey key, bool& handled) {
+        if (key != TFormKey::Help)
+            return;
+        handled = true;
+        OpenLesson();
+    };
 }
 
 void TForm1::PaintBox1Paint(TObject*)
@@ -70,6 +78,7 @@ void TForm1::PaintBox1Paint(TObject*)
 // "Disegna": the preset function, at the zoom and in the colour of the fields.
 void TForm1::Button1Click(TObject*)
 {
+    const FollowedByLesson follow;
     if (!Edit3->Text().empty())
         Plot.Zoom = StrToInt(Edit3->Text());
     // The colour is taken only when all three components are given.
@@ -90,6 +99,7 @@ void TForm1::Button2Click(TObject*)
         Application->Announce(NothingToApproximateText());
         return;
     }
+    const FollowedByLesson follow;
     if (!Edit3->Text().empty())
         Plot.Zoom = StrToInt(Edit3->Text());
     Randomize();
@@ -109,6 +119,7 @@ void TForm1::PaintBox1MouseUp(TObject*, TMouseButton, TShiftState, int X, int Y)
         Application->Announce(PointRefusedText(refusal, FloatToStr(point.x)));
         return;
     }
+    const FollowedByLesson follow;
     const int count = Plot.PointCount;
     Edit1->SetText(FloatToStr(count));
     const std::string x = FloatToStr(point.x);
@@ -122,6 +133,7 @@ void TForm1::PaintBox1MouseUp(TObject*, TMouseButton, TShiftState, int X, int Y)
 // "Cancella": an empty plot and no points; zoom, colour and mode stay.
 void TForm1::Button3Click(TObject*)
 {
+    const FollowedByLesson follow;
     PaintBox1->Refresh();
     ClearPoints(Plot);
     Edit1->SetText("");
@@ -133,6 +145,7 @@ void TForm1::Button3Click(TObject*)
 // The toggle: its caption names what "Approssima" interpolates.
 void TForm1::Button4Click(TObject*)
 {
+    const FollowedByLesson follow;
     if (Plot.PresetMode) {
         Plot.PresetMode = false;
         Button4->SetCaption("Polinomio per Punti");

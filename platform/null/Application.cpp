@@ -66,3 +66,8 @@ void TApplication::SendAnnouncement(const std::string& text)
 {
     RecordAnnouncement(text);
 }
+
+void TApplication::CopyToClipboard(const std::string& text)
+{
+    Clipboard() = text;
+}

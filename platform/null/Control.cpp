@@ -19,8 +19,10 @@ TControl::Impl::Impl(AccessibleRole role, TControl* window) : role(role), window
 
 TControl::Impl::~Impl()
 {
-    if (role == AccessibleRole::Window)
+    if (role == AccessibleRole::Window) {
         --windows;
+        ForgetWindow(this);
+    }
 }
 
 int WindowCount()
@@ -87,4 +89,13 @@ const TForm& WindowOf(const TControl& control)
 {
     const TControl* window = ImplOf(control).window;
     return static_cast<const TForm&>(window != nullptr ? *window : control);
+}
+
+// Nothing watches the user's actions here.
+void ShowPerformedClick(TButton&, Performed)
+{
+}
+
+void ShowPerformedRelease(TPaintBox&, int, int, Performed)
+{
 }

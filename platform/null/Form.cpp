@@ -6,8 +6,31 @@
 #include "PaintBox.h"
 #include "ShowControl.h"
 
+namespace {
+// The window in front, and its part, by which its going is told.
+const TForm* front = nullptr;
+const TControl::Impl* frontPart = nullptr;
+}  // namespace
+
 TForm::TForm() : TWinControl(PartFor(AccessibleRole::Window, nullptr))
 {
+}
+
+void NoteFrontWindow(const TForm* window)
+{
+    front = window;
+    frontPart = window != nullptr ? &ImplOf(*window) : nullptr;
+}
+
+void ForgetWindow(const TControl::Impl* part)
+{
+    if (part == frontPart)
+        NoteFrontWindow(nullptr);
+}
+
+const TForm* FrontWindow()
+{
+    return front != nullptr && front->Visible() ? front : nullptr;
 }
 
 void TForm::SetCaption(const std::string& caption)
@@ -30,6 +53,10 @@ void TForm::KeepDesignSizeAsMinimum()
 // Nothing to place it on: it stays where it was put.
 void TForm::Show()
 {
+    // Shown anew, it comes to the front; shown already, it stays where it is
+    // (BringToFront raises it), as on the desktop.
+    if (!Visible())
+        NoteFrontWindow(this);
     TControl::Show();
     for (const auto& control : controls_)
         if (auto* box = dynamic_cast<TPaintBox*>(control.get()))
@@ -39,6 +66,12 @@ void TForm::Show()
 void TForm::Close()
 {
     ImplOf(*this).shown = false;
+}
+
+void TForm::BringToFront()
+{
+    if (Visible())
+        NoteFrontWindow(this);
 }
 
 void TForm::SetTabChain(const std::vector<TWinControl*>& chain)

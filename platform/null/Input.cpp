@@ -68,6 +68,9 @@ void PressKey(TForm& window, NullKey key, TShiftState shift, bool repeated)
         MoveFocusAlongChain(window, (shift.keys & ssShift) == 0);
         return;
     }
+    if (key == NullKey::F1 || key == NullKey::Escape)
+        if (RunOnFormKey(window, key == NullKey::F1 ? TFormKey::Help : TFormKey::Cancel))
+            return;
     TControl* focused = FocusedControl(window);
     if (focused == nullptr || !focused->Enabled())
         return;

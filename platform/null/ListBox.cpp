@@ -59,6 +59,7 @@ int TStrings::Add(const std::string& line)
 void TStrings::Clear()
 {
     lines_.clear();
+    owner_.itemIndex_ = -1;
     ListView& view = View(owner_);
     view.selected = -1;
     view.current = -1;
@@ -100,6 +101,7 @@ void MoveCurrentLine(TListBox& list, int line)
         if (!HasFocus(*other))
             View(*other).current = -1;
     }
+    RunOnSelect(list, line);
 }
 
 void ListPressed(TListBox& list, int y)

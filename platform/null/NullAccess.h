@@ -69,6 +69,7 @@ struct TControl::Impl {
 enum class NullKey {
     Tab, Return, Enter, Space, Left, Right, Up, Down, Home, End, PageUp, PageDown, Delete, Backspace,
     A, C, V,  // the letters the window's controls answer to (with Ctrl)
+    F1, Escape,  // the window's own (TForm::OnFormKey)
 };
 
 // ---- For the tests: putting in what the user does.
@@ -96,7 +97,8 @@ void MouseReleaseOnDevice(TForm& window, long x, long y, double scale, TMouseBut
 // A key pressed (and released) with the shift keys held (ssShift, ssCtrl,
 // ssAlt), to the control with the focus; repeated: the key is held down and
 // this is its repetition. Tab and Shift+Tab move the focus along the tab
-// chain (without Ctrl or Alt); on a button, Return and Enter alone and
+// chain (without Ctrl or Alt); F1 and Escape go to the window's OnFormKey
+// first, and on to the control only where it leaves them; on a button, Return and Enter alone and
 // Space with any keys click it, once per press; on the plot, the arrows
 // (Shift: by ten) move the keyboard's crosshair and Space, Return and Enter
 // enter a point at it, without Ctrl or Alt; on a list, Up, Down, Home, End,
@@ -130,6 +132,9 @@ void TurnWheel(TListBox& list, int notches);
 TControl* FocusedControl(const TForm& window);
 // How many windows there are (made and not yet destroyed).
 int WindowCount();
+// The window last shown or brought to the front that is still shown; null
+// for none.
+const TForm* FrontWindow();
 // The order in which Tab visits the controls: the designed order, then the
 // plot (disabled controls are in it, and passed over).
 const std::vector<TControl*>& FocusOrder(const TForm& window);
@@ -172,8 +177,9 @@ struct ShownErrorBox {
 // readers, since the last ForgetRecords().
 const std::vector<ShownErrorBox>& ErrorBoxes();
 const std::vector<std::string>& AnnouncementsMade();
-// The clipboard's text, which Ctrl+C on a list sets and Ctrl+V in a field
-// types; a test may set it.
+// The clipboard's text, which Ctrl+C on a list and
+// TApplication::CopyToClipboard set and Ctrl+V in a field types; a test
+// may set it.
 std::string& Clipboard();
 // Forgets the error boxes and announcements recorded and empties the clipboard.
 void ForgetRecords();
@@ -219,6 +225,11 @@ void PlotShown(TPaintBox& box);
 // The list's selected line set by the keyboard or the mouse (it is then
 // current), with those kept in step.
 void MoveCurrentLine(TListBox& list, int line);
+
+// The window now in front of the others (null: none), and a window's part
+// gone with its window.
+void NoteFrontWindow(const TForm* window);
+void ForgetWindow(const TControl::Impl* part);
 
 // Records an error box or an announcement.
 void RecordErrorBox(const std::string& title, const std::string& text);

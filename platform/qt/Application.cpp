@@ -1,6 +1,7 @@
 #include "Application.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QEvent>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -122,6 +123,12 @@ void TApplication::ShowErrorBox(const std::string& text)
                     QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);  // the message may quote what the user typed
     box.exec();
+}
+
+void TApplication::CopyToClipboard(const std::string& text)
+{
+    if (impl_->qt)
+        QGuiApplication::clipboard()->setText(QString::fromStdString(text));
 }
 
 void TApplication::SendAnnouncement(const std::string& text)

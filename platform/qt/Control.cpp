@@ -80,3 +80,12 @@ void ShowAccessibleName(TControl& control, const std::string& name)
 {
     WidgetOf(control)->setAccessibleName(QString::fromStdString(name));
 }
+
+// Nothing watches the user's actions here.
+void ShowPerformedClick(TButton&, Performed)
+{
+}
+
+void ShowPerformedRelease(TPaintBox&, int, int, Performed)
+{
+}

@@ -3,16 +3,45 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPalette>
+#include <QPointer>
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
 #include <utility>
 
+#include "Application.h"
+#include "ControlEvents.h"
 #include "FocusRing.h"
 #include "QtAccess.h"
 
 namespace {
+// F1 and Escape, to the window they are pressed in before its focused
+// control: once, where Qt first delivers the key (the focused widget, or the
+// window while none has the focus).
+class FormKeys final : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* press = static_cast<QKeyEvent*>(event);
+        if (press->modifiers() != Qt::NoModifier || (press->key() != Qt::Key_F1 && press->key() != Qt::Key_Escape))
+            return false;
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget == nullptr)
+            return false;
+        QWidget* focused = QApplication::focusWidget();
+        if (widget != (focused != nullptr ? focused : widget->window()))
+            return false;
+        auto* form = static_cast<TForm*>(widget->window()->property(FormProperty).value<void*>());
+        if (form == nullptr)
+            return false;
+        return RunOnFormKey(*form, press->key() == Qt::Key_F1 ? TFormKey::Help : TFormKey::Cancel);
+    }
+};
+
 // The window's own widget: a screen reader hears a frame, as of any
 // program's main window, not an unnamed filler.
 class FormWidget final : public QWidget {
@@ -44,6 +73,18 @@ TForm::TForm() : TWinControl(PartFor(new FormWidget))
         });
     if (qApp != nullptr)
         KeepFocusRing(window);
+    window->setProperty(FormProperty, QVariant::fromValue(static_cast<void*>(this)));
+    // Closing the main window ends the program, whichever others are open:
+    // only the first window made counts for Qt's end.
+    if (Application->MainForm() != nullptr)
+        window->setAttribute(Qt::WA_QuitOnClose, false);
+    // One filter for the application's life, made with its first window.
+    static QPointer<FormKeys> keys;
+    if (qApp != nullptr && keys.isNull()) {
+        keys = new FormKeys;
+        keys->setParent(qApp);
+        qApp->installEventFilter(keys);
+    }
 }
 
 int TForm::ClientWidth() const
@@ -81,6 +122,15 @@ void TForm::KeepDesignSizeAsMinimum()
 void TForm::Close()
 {
     WidgetOf(*this)->close();
+}
+
+void TForm::BringToFront()
+{
+    QWidget* window = WidgetOf(*this);
+    if (!window->isVisible())
+        return;
+    window->raise();
+    window->activateWindow();
 }
 
 void TForm::SetTabChain(const std::vector<TWinControl*>& chain)

@@ -10,6 +10,7 @@
 #include <QStyledItemDelegate>
 #include <QToolTip>
 
+#include "ControlEvents.h"
 #include "Form.h"
 #include "QtAccess.h"
 #include "ReadableScrollBar.h"
@@ -157,6 +158,8 @@ int TStrings::Add(const std::string& line)
 void TStrings::Clear()
 {
     QListWidget* list = ListOf(owner_);
+    // Before the lines go: their going is no selection of the user's.
+    owner_.itemIndex_ = -1;
     for (int row = list->count() - 1; row >= 0; --row)
         TellScreenReaders(list, row, QAccessible::ObjectDestroyed);
     list->clear();
@@ -173,6 +176,10 @@ TListBox::TListBox(TForm& owner) : TWinControl(PartFor(new ListBoxWidget(WidgetO
     widget->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     widget->setTextElideMode(Qt::ElideRight);
     MakeScrollBarReadable(*widget->verticalScrollBar());
+    QObject::connect(widget, &QListWidget::itemSelectionChanged, widget, [this, widget] {
+        const QList<QModelIndex> selected = widget->selectionModel()->selectedIndexes();
+        RunOnSelect(*this, selected.isEmpty() ? -1 : selected.front().row());
+    });
 }
 
 void TListBox::SetItemHeight(int height)

@@ -37,6 +37,9 @@ QImage ImageOf(const TCanvas& canvas);
 // the window's focus ring leaves it out.
 constexpr const char* OwnFocusMark = "interpolazioneOwnFocusMark";
 
+// The widget property of a window's widget that holds its TForm*.
+constexpr const char* FormProperty = "interpolazioneForm";
+
 // The colour a TColor stands for on this system: system colours come from
 // the application's palette.
 QColor QtColor(TColor color);

@@ -83,7 +83,16 @@ void TCanvas::NoteCurve(const std::string& curve)
         curveDrawn_(curve);
 }
 
+void TCanvas::SetDescription(const std::string& words)
+{
+    ownDescription_ = words;
+    if (described_)
+        described_();
+}
+
 std::string TCanvas::Description() const
 {
+    if (!ownDescription_.empty())
+        return ownDescription_;
     return plotPainted_ ? PlotDescription(curveCount_, lastCurves_) : std::string();
 }

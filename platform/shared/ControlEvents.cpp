@@ -1,6 +1,7 @@
 #include "ControlEvents.h"
 
 #include "Application.h"
+#include "ShowControl.h"
 
 void RunOnClick(TButton& button)
 {
@@ -26,4 +27,40 @@ void RunOnPaint(TPaintBox& box)
         if (box.OnPaint)
             box.OnPaint(&box);
     });
+}
+
+void RunOnSelect(TListBox& list, int line)
+{
+    if (line == list.itemIndex_)
+        return;
+    list.itemIndex_ = line;
+    Application->DispatchEvent([&list] {
+        if (list.OnClick)
+            list.OnClick(&list);
+    });
+}
+
+bool RunOnFormKey(TForm& form, TFormKey key)
+{
+    if (!form.OnFormKey)
+        return false;
+    bool handled = false;
+    Application->DispatchEvent([&] { form.OnFormKey(&form, key, handled); });
+    return handled;
+}
+
+void TButton::Click()
+{
+    if (!Enabled())
+        return;
+    ShowPerformedClick(*this, Performed::Before);
+    RunOnClick(*this);
+    ShowPerformedClick(*this, Performed::After);
+}
+
+void TPaintBox::ReleaseAt(int x, int y)
+{
+    ShowPerformedRelease(*this, x, y, Performed::Before);
+    RunOnMouseUp(*this, mbLeft, TShiftState{}, x, y);
+    ShowPerformedRelease(*this, x, y, Performed::After);
 }

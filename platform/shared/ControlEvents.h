@@ -4,6 +4,8 @@
 // whatever it throws ends in the error box.
 #include "Button.h"
 #include "Events.h"
+#include "Form.h"
+#include "ListBox.h"
 #include "PaintBox.h"
 
 // A click; a disabled button is not clicked.
@@ -15,3 +17,11 @@ void RunOnMouseUp(TPaintBox& box, TMouseButton button, TShiftState shift, int x,
 
 // The paint box is to be painted (first shown, or refreshed).
 void RunOnPaint(TPaintBox& box);
+
+// The user selected the line of the list (-1: none): kept as its ItemIndex,
+// and its OnClick run where the line is another than before.
+void RunOnSelect(TListBox& list, int line);
+
+// F1 or Escape pressed in the window, before its focused control sees it:
+// true when the window's OnFormKey took it (the key then goes no further).
+bool RunOnFormKey(TForm& form, TFormKey key);

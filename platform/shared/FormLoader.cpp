@@ -176,6 +176,8 @@ private:
         } else if (auto* list = dynamic_cast<TListBox*>(&control)) {
             if (p.name == "ItemHeight")
                 list->SetItemHeight(Positive(p));
+            else if (p.name == "OnClick")
+                list->OnClick = NotifyHandler(p);
             else
                 return false;
         } else if (auto* box = dynamic_cast<TPaintBox*>(&control)) {

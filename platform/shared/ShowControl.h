@@ -21,6 +21,15 @@ void ShowFontColor(TControl& control);
 // The control's own name: empty for none (then a label may name it).
 void ShowAccessibleName(TControl& control, const std::string& name);
 
+// An action the program performs as its user would (TButton::Click,
+// TPaintBox::ReleaseAt), told before and after it runs to what watches the
+// user's actions where the home has such (the page's record of the session).
+class TButton;
+class TPaintBox;
+enum class Performed { Before, After };
+void ShowPerformedClick(TButton& button, Performed when);
+void ShowPerformedRelease(TPaintBox& box, int x, int y, Performed when);
+
 // The client area that the design gives a window of this outer size (its
 // frame and caption bar taken off: TForm::DesignFrame, DesignCaptionBar).
 struct ClientArea {

@@ -57,6 +57,11 @@ void TApplication::ShowErrorBox(const std::string& text)
     DomErrorBox(Title().c_str(), text.c_str());
 }
 
+void TApplication::CopyToClipboard(const std::string& text)
+{
+    DomCopyText(text.c_str());
+}
+
 void TApplication::SendAnnouncement(const std::string& text)
 {
     DomAnnounce(text.c_str());

@@ -4,7 +4,9 @@
 #include <unordered_map>
 #include <utility>
 
+#include "Button.h"
 #include "Dom.h"
+#include "PaintBox.h"
 #include "PageAccess.h"
 #include "ShowControl.h"
 
@@ -88,4 +90,15 @@ void ShowFontColor(TControl& control)
 void ShowAccessibleName(TControl& control, const std::string& name)
 {
     DomSetAccessibleName(ElementOf(control), name.c_str());
+}
+
+// Told to the page's watchers of the user (its record of the session).
+void ShowPerformedClick(TButton& button, Performed when)
+{
+    DomPerformed(ElementOf(button), 0, 0, 0, when == Performed::After ? 1 : 0);
+}
+
+void ShowPerformedRelease(TPaintBox& box, int x, int y, Performed when)
+{
+    DomPerformed(ElementOf(box), 1, x, y, when == Performed::After ? 1 : 0);
 }

@@ -57,6 +57,18 @@ void DomPaint(int element, const std::uint8_t* rgba, int width, int height);
 void DomSetTabChain(const int* elements, int count);
 void DomFocusFirst(int window);
 
+// An action the program performs as the user would, told to the page's
+// watchers of the user: kind 0 a click of the button, 1 a release at (x, y)
+// of the paint box; after 0 before it runs, 1 after.
+void DomPerformed(int element, int kind, int x, int y, int after);
+
+// Brings the window into view and the keyboard into it, where it is not
+// there already.
+void DomBringToFront(int window);
+
+// The text on the clipboard, as the browser's Copy puts it there.
+void DomCopyText(const char* text);
+
 // The error box: a modal dialog with the title, the stop sign, the text and
 // an OK button. Boxes raised while one is open follow it in turn.
 void DomErrorBox(const char* title, const char* text);

@@ -39,6 +39,9 @@ mergeInto(LibraryManager.library, {
     Controls.setTabChain(Array.from(HEAP32.subarray(elements >> 2, (elements >> 2) + count)));
   },
   DomFocusFirst: function (element) { Controls.focusFirst(element); },
+  DomPerformed: function (element, kind, x, y, after) { Controls.performed(element, kind, x, y, after !== 0); },
+  DomBringToFront: function (element) { Controls.bringToFront(element); },
+  DomCopyText: function (text) { Controls.copyText(UTF8ToString(text)); },
   DomErrorBox: function (title, text) { Controls.errorBox(UTF8ToString(title), UTF8ToString(text)); },
   DomShowCrosshair: function (element, x, y, marks, count, colour, halo) {
     Controls.showCrosshair(element, x, y, Array.from(HEAP32.subarray(marks >> 2, (marks >> 2) + 5 * count)),

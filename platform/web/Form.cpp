@@ -37,6 +37,12 @@ void TForm::Close()
     DomSetVisible(ElementOf(*this), 0);
 }
 
+void TForm::BringToFront()
+{
+    if (Visible())
+        DomBringToFront(ElementOf(*this));
+}
+
 void TForm::SetTabChain(const std::vector<TWinControl*>& chain)
 {
     std::vector<int> elements;

@@ -14,6 +14,7 @@ int TStrings::Add(const std::string& line)
 void TStrings::Clear()
 {
     lines_.clear();
+    owner_.itemIndex_ = -1;
     DomListClear(ElementOf(owner_));
 }
 

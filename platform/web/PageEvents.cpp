@@ -1,7 +1,10 @@
 // What the page's elements report, passed on to their controls. Called by
 // controls.js; each runs one event to its end, after which the pictures it
 // changed are on the page.
+#include "Application.h"
 #include "Button.h"
+#include "Form.h"
+#include "ListBox.h"
 #include "PageAccess.h"
 #include "PaintBox.h"
 #include "PixelMarks.h"
@@ -65,5 +68,33 @@ int WebPlotKey(int element, int key, int shift, int repeated)
     const bool taken = PlotKey(*box, pressed, shift != 0, repeated != 0);
     ShowChangedPictures();
     return taken ? 1 : 0;
+}
+
+// F1 (key 0) or Escape (1) pressed in a window: 1 when the window took it,
+// for the page to take it from the browser.
+int WebFormKey(int element, int key)
+{
+    auto* form = dynamic_cast<TForm*>(ControlOfElement(element));
+    if (form == nullptr || key < 0 || key > 1)
+        return 0;
+    const bool taken = RunOnFormKey(*form, key == 0 ? TFormKey::Help : TFormKey::Cancel);
+    ShowChangedPictures();
+    return taken ? 1 : 0;
+}
+
+// The close box of a window: hidden, as Close hides it.
+void WebClose(int element)
+{
+    if (auto* form = dynamic_cast<TForm*>(ControlOfElement(element)))
+        Application->DispatchEvent([form] { form->Close(); });
+    ShowChangedPictures();
+}
+
+// The user selected the line of a list (-1: none).
+void WebListSelected(int element, int line)
+{
+    if (auto* list = dynamic_cast<TListBox*>(ControlOfElement(element)))
+        RunOnSelect(*list, line);
+    ShowChangedPictures();
 }
 }

@@ -28,7 +28,11 @@ const Controls = (() => {
     return elements[id] || null;
   }
 
-  function createWindow() {
+  // F1 and Escape go to the window they are pressed in before its control:
+  // what the window takes is the program's, not the browser's.
+  const formKeys = { F1: 0, Escape: 1 };
+
+  function createWindow(id) {
     const win = document.createElement('section');
     win.className = 'window';
     const caption = document.createElement('div');
@@ -39,8 +43,30 @@ const Controls = (() => {
     win.append(caption, client);
     win.setAttribute('aria-labelledby', caption.id);
     win.hidden = true;
+    win.addEventListener('keydown', (e) => {
+      if (e.ctrlKey || e.altKey || e.metaKey || !(e.key in formKeys)) return;
+      if (Module._WebFormKey(id, formKeys[e.key])) {
+        e.preventDefault();
+        e.stopPropagation();
+      }
+    });
     win.client = client;
     win.captionBar = caption;
+    // A window beside the main one has a close box, as on the desktop (a
+    // phone has no Escape); the main window's page has none to close it to.
+    if (elements.some((el) => el && el.classList && el.classList.contains('window'))) {
+      const title = document.createElement('span');
+      title.id = `${caption.id}-title`;
+      const close = document.createElement('button');
+      close.type = 'button';
+      close.className = 'close';
+      close.textContent = '\u00d7';
+      close.setAttribute('aria-label', 'Chiudi');
+      close.addEventListener('click', () => Module._WebClose(id));
+      caption.append(title, close);
+      win.setAttribute('aria-labelledby', title.id);
+      win.captionBar = title;
+    }
     document.getElementById('desktop').append(win);
     return win;
   }
@@ -189,7 +215,7 @@ const Controls = (() => {
     });
     list.addEventListener('pointerdown', (e) => {
       const row = e.target.closest('[role="option"]');
-      if (row && row.parentElement === list) select(list, Array.prototype.indexOf.call(list.children, row));
+      if (row && row.parentElement === list) chooseLine(list, Array.prototype.indexOf.call(list.children, row));
     });
     list.addEventListener('keydown', (e) => {
       const count = list.children.length;
@@ -202,9 +228,16 @@ const Controls = (() => {
       else if (e.key === 'End') to = count - 1;
       else return;
       e.preventDefault();
-      select(list, Math.min(count - 1, Math.max(0, to)));
+      chooseLine(list, Math.min(count - 1, Math.max(0, to)));
     });
     return list;
+  }
+
+  // A line selected by the user, told to the program.
+  function chooseLine(list, index) {
+    select(list, index);
+    const id = elements.indexOf(list);
+    if (id >= 0) Module._WebListSelected(id, list.selected);
   }
 
   // The lists kept in step with this one (keepInStep): they scroll and
@@ -311,6 +344,16 @@ const Controls = (() => {
     run();
     for (const w of watchers) if (w.after) w.after(action);
   }
+  // An action the program does as the user would (kind 0 a click, 1 a
+  // release at x, y): told to the watchers as the user's is, before and
+  // after it runs.
+  function performed(id, kind, x, y, after) {
+    const action = kind === 0 ? { kind: 'click', element: element(id) } : { kind: 'release', element: element(id), x, y };
+    for (const w of watchers) {
+      const tell = after ? w.after : w.before;
+      if (tell) tell(action);
+    }
+  }
 
   // The pixels a paint box shows, one to one (an ImageData), or null.
   function picture(element) {
@@ -324,7 +367,7 @@ const Controls = (() => {
     const id = elements.length;
     switch (kind) {
       case Kind.Form:
-        el = createWindow();
+        el = createWindow(id);
         break;
       case Kind.PaintBox:
         el = createPaintBox(id);
@@ -491,7 +534,24 @@ const Controls = (() => {
     row.title = line;
     row.style.height = row.style.lineHeight = `${list.itemHeight}px`;
     list.append(row);
-    scrollToLine(list, row);
+    list.lastAdded = row;
+    settleScroll(list);
+  }
+
+  // A list's scrolling brought up to date once the program's event is over
+  // (back to the top after a clear, then its last new line into view): done
+  // at every line, the page would be laid out anew for each line of a long
+  // list (the lesson's).
+  function settleScroll(list) {
+    if (list.settling) return;
+    list.settling = true;
+    queueMicrotask(() => {
+      list.settling = false;
+      if (list.toTop) list.scrollTop = 0;
+      list.toTop = false;
+      if (list.lastAdded && list.lastAdded.parentElement === list) scrollToLine(list, list.lastAdded);
+      list.lastAdded = null;
+    });
   }
 
   function listClear(id) {
@@ -499,7 +559,9 @@ const Controls = (() => {
     list.replaceChildren();
     list.selected = -1;
     list.removeAttribute('aria-activedescendant');
-    list.scrollTop = 0;
+    list.toTop = true;
+    list.lastAdded = null;
+    settleScroll(list);
   }
 
   function listSetItemHeight(id, pixels) {
@@ -647,6 +709,39 @@ const Controls = (() => {
     });
   }
 
+  // The window in view, with the keyboard inside it.
+  function bringToFront(id) {
+    const win = element(id);
+    win.scrollIntoView({ block: 'nearest', inline: 'nearest' });
+    if (!win.contains(document.activeElement)) focusFirst(id);
+  }
+
+  // The Copy of a button: the clipboard's API where the page may use it,
+  // else the browser's own command on a text selected for it.
+  function copyText(text) {
+    const byCommand = () => {
+      const area = document.createElement('textarea');
+      area.value = text;
+      area.setAttribute('aria-hidden', 'true');
+      area.style.position = 'fixed';
+      area.style.opacity = '0';
+      const before = document.activeElement;
+      document.body.append(area);
+      area.select();
+      document.execCommand('copy');
+      area.remove();
+      if (before && typeof before.focus === 'function') before.focus({ preventScroll: true });
+    };
+    if (navigator.clipboard && navigator.clipboard.writeText) navigator.clipboard.writeText(text).catch(byCommand);
+    else byCommand();
+  }
+
+  // F1 in the program's first window, as the page's own "Lezione" does it.
+  function help() {
+    const id = elements.findIndex((el) => el && el.classList.contains('window'));
+    if (id >= 0) Module._WebFormKey(id, formKeys.F1);
+  }
+
   // The browser's language names the separator, as the user's regional
   // settings do on the desktop. A tag that is no language tag ("C", "POSIX",
   // "en_US.UTF-8", empty: what some browsers pass on from the system's
@@ -673,5 +768,6 @@ const Controls = (() => {
     setFont, setTextColor, setBackground, setText, getText, setAccessibleName, setNamingLabel, setDescription,
     keepInStep, listAdd, listClear, listSetItemHeight, paint,
     setTabChain, focusFirst, errorBox, setUpErrorBox, decimalSeparator, watch, picture, showCrosshair, announce,
+    bringToFront, copyText, help, performed,
   };
 })();

@@ -8,6 +8,7 @@
 #include "Button.h"
 #include "ControlEvents.h"
 #include "ErrorText.h"
+#include "Form.h"
 #include "Win32Access.h"
 
 namespace {
@@ -101,8 +102,33 @@ void TApplication::Run()
     Shutdown();
 }
 
+namespace {
+// The program's window the message is for (its top-level window), or
+// fallback where it is for none of them.
+HWND FormWindowOf(const MSG& message, HWND fallback)
+{
+    HWND root = message.hwnd != nullptr ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
+    return root != nullptr && dynamic_cast<TForm*>(ControlOf(root)) != nullptr ? root : fallback;
+}
+
+// F1 and Escape without Ctrl or Alt, to the window they are pressed in
+// before its control (and before the dialog manager's Escape).
+bool RunFormKey(HWND window, const MSG& message)
+{
+    if (message.message != WM_KEYDOWN || (message.wParam != VK_F1 && message.wParam != VK_ESCAPE) ||
+        GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0)
+        return false;
+    auto* form = dynamic_cast<TForm*>(ControlOf(window));
+    return form != nullptr && RunOnFormKey(*form, message.wParam == VK_F1 ? TFormKey::Help : TFormKey::Cancel);
+}
+}  // namespace
+
 void HandleMessage(HWND window, MSG& message)
 {
+    // The dialog manager's keys in whichever of the program's windows has them.
+    window = FormWindowOf(message, window);
+    if (RunFormKey(window, message))
+        return;
     if (PressFocusedButton(message))
         return;
     // Tab and Shift+Tab through the controls, Space on a button.
@@ -146,6 +172,14 @@ void TApplication::ShowErrorBox(const std::string& text)
     TForm* main = MainForm();
     HWND owner = main != nullptr && main->Visible() ? HwndOf(*main) : nullptr;
     MessageBoxW(owner, Widen(ErrorBoxShownText(text)).c_str(), Widen(Title()).c_str(), MB_OK | MB_ICONSTOP);
+}
+
+void TApplication::CopyToClipboard(const std::string& text)
+{
+    if (!impl_->initialized)
+        return;
+    TForm* main = MainForm();
+    PutOnClipboard(main != nullptr ? HwndOf(*main) : nullptr, Widen(text));
 }
 
 void TApplication::SendAnnouncement(const std::string& text)

@@ -218,3 +218,12 @@ void ShowFontColor(TControl& control)
 void ShowAccessibleName(TControl&, const std::string&)
 {
 }
+
+// Nothing watches the user's actions here.
+void ShowPerformedClick(TButton&, Performed)
+{
+}
+
+void ShowPerformedRelease(TPaintBox&, int, int, Performed)
+{
+}

@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "Button.h"
+#include "ListBox.h"
 #include "ControlEvents.h"
 #include "ShowControl.h"
 #include "Win32Access.h"
@@ -55,6 +56,12 @@ void GiveFocusBack(HWND window)
         SetFocus(last);
 }
 
+// Posted by BringToFront: the keyboard to the window's first control unless
+// one of its controls has it. Posted, it comes after the messages of the
+// window's activation, whose default handling gives the window itself the
+// focus.
+constexpr UINT kFocusInside = WM_APP + 1;
+
 LRESULT CALLBACK FormProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
@@ -89,7 +96,20 @@ LRESULT CALLBACK FormProcedure(HWND window, UINT message, WPARAM wParam, LPARAM 
         if (wParam != SIZE_MINIMIZED && GetFocus() == window)
             GiveFocusBack(window);
         break;
+    case kFocusInside: {
+        HWND focused = GetFocus();
+        if (focused == nullptr || focused == window || GetAncestor(focused, GA_ROOT) != window)
+            if (HWND first = GetNextDlgTabItem(window, nullptr, FALSE))
+                SetFocus(first);
+        SendMessageW(window, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+        return 0;
+    }
     case WM_COMMAND:
+        if (HIWORD(wParam) == LBN_SELCHANGE)
+            if (auto* list = dynamic_cast<TListBox*>(ControlOf(reinterpret_cast<HWND>(lParam)))) {
+                RunOnSelect(*list, static_cast<int>(SendMessageW(HwndOf(*list), LB_GETCURSEL, 0, 0)));
+                return 0;
+            }
         if (HIWORD(wParam) == BN_CLICKED)
             if (auto* button = dynamic_cast<TButton*>(ControlOf(reinterpret_cast<HWND>(lParam)))) {
                 RunOnClick(*button);
@@ -250,6 +270,18 @@ void TForm::KeepDesignSizeAsMinimum()
 void TForm::Close()
 {
     SendMessageW(HwndOf(*this), WM_CLOSE, 0, 0);
+}
+
+void TForm::BringToFront()
+{
+    HWND window = HwndOf(*this);
+    if (!IsWindowVisible(window))
+        return;
+    if (IsIconic(window))
+        ShowWindow(window, SW_RESTORE);
+    SetForegroundWindow(window);
+    // The keyboard inside it, once it is active.
+    PostMessageW(window, kFocusInside, 0, 0);
 }
 
 void TForm::SetTabChain(const std::vector<TWinControl*>& chain)

@@ -88,26 +88,12 @@ void ShowSelectedLine(HWND list, HWND tooltip)
     SetPropW(list, kShowingSelectedLine, reinterpret_cast<HANDLE>(tooltip));
 }
 
-// Ctrl+C: the selected line on the clipboard, as Unicode text.
+// Ctrl+C: the selected line on the clipboard.
 void CopySelectedLine(HWND list)
 {
     const int item = static_cast<int>(SendMessageW(list, LB_GETCURSEL, 0, 0));
-    if (item < 0 || !OpenClipboard(list))
-        return;
-    const std::wstring text = LineOf(list, item);
-    EmptyClipboard();
-    const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
-    if (HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes)) {
-        if (void* into = GlobalLock(memory)) {
-            std::memcpy(into, text.c_str(), bytes);
-            GlobalUnlock(memory);
-            if (SetClipboardData(CF_UNICODETEXT, memory) == nullptr)
-                GlobalFree(memory);
-        } else {
-            GlobalFree(memory);
-        }
-    }
-    CloseClipboard();
+    if (item >= 0)
+        PutOnClipboard(list, LineOf(list, item));
 }
 
 // A line wider than the list is cut short on the screen; the tooltip shows
@@ -298,6 +284,7 @@ void TStrings::Clear()
 {
     SendMessageW(HwndOf(owner_), LB_RESETCONTENT, 0, 0);
     lines_.clear();
+    owner_.itemIndex_ = -1;
 }
 
 // One value a line, as designed, in the order added, with no horizontal
@@ -328,4 +315,23 @@ void TListBox::KeepInStep(TListBox& a, TListBox& b)
 {
     SetWindowSubclass(HwndOf(a), StepProcedure, kStepSubclass, reinterpret_cast<DWORD_PTR>(HwndOf(b)));
     SetWindowSubclass(HwndOf(b), StepProcedure, kStepSubclass, reinterpret_cast<DWORD_PTR>(HwndOf(a)));
+}
+
+void PutOnClipboard(HWND owner, const std::wstring& text)
+{
+    if (!OpenClipboard(owner))
+        return;
+    EmptyClipboard();
+    const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+    if (HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes)) {
+        if (void* into = GlobalLock(memory)) {
+            std::memcpy(into, text.c_str(), bytes);
+            GlobalUnlock(memory);
+            if (SetClipboardData(CF_UNICODETEXT, memory) == nullptr)
+                GlobalFree(memory);
+        } else {
+            GlobalFree(memory);
+        }
+    }
+    CloseClipboard();
 }

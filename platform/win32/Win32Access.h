@@ -86,6 +86,8 @@ std::string PlotDescription(const TPaintBox& box);
 // that of the list without it paler, so that of two lists kept in step the
 // focused one stands out.
 void DrawListLine(const DRAWITEMSTRUCT& item);
+// The text, as Unicode, on the clipboard, which the owner opens.
+void PutOnClipboard(HWND owner, const std::wstring& text);
 // The tooltip that shows the list's selected line whole while it is cut
 // short and chosen from the keyboard; null while none shows.
 class TListBox;
