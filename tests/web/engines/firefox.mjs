@@ -10,6 +10,9 @@ export async function launch() {
     browser: 'firefox',
     executablePath: process.env.FIREFOX || '/usr/bin/firefox-esr',
     headless: true,
+    // Scroll bars over the page, as a phone's are, not beside it: a narrow
+    // window then has the width a phone of that size has.
+    extraPrefsFirefox: { 'ui.useOverlayScrollbars': 1 },
   });
   async function open(address, { language, width = 700, height = 460, deviceScaleFactor = 1 } = {}) {
     const context = await browser.createBrowserContext();
