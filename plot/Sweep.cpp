@@ -17,6 +17,7 @@
 #include "PlotDescription.h"
 #include "PreparedLagrange.h"
 #include "RowFilter.h"
+#include "SurfaceRun.h"
 #include "SweepRange.h"
 
 // Only the samples whose column lies on the surface can draw anything; the
@@ -369,25 +370,9 @@ private:
 SweepStats Sweep(PlotSurface& surface, const PlotState& state, Curve curve)
 {
     SweepStats stats;
-    const SweepRange range = SweepRangeFor(state.Zoom);
-    // Columns grow with x at a positive zoom and shrink at a negative one (a
-    // negative zoom sweeps when its fivefold wraps), so the samples on the
-    // surface are one contiguous run.
-    const bool rising = state.Zoom > 0;
-    const auto column = [&state](double x) { return RoundPixel(WorldToScreenX(state, x)); };
-    const auto entered = [&](double x) {
-        const std::int64_t c = column(x);
-        return rising ? c >= 0 : c < state.BoxWidth;
-    };
-    const auto left = [&](double x) {
-        const std::int64_t c = column(x);
-        return rising ? c >= state.BoxWidth : c < 0;
-    };
-
-    double x = AdvanceAbscissa(range.start, AbscissaStep, range.bound, entered);
-    // The first sample past the columns, or the first not before the bound:
-    // the samples before it, from x on, are the ones on the surface.
-    const double end = AdvanceAbscissa(x, AbscissaStep, range.bound, left);
+    const SurfaceRun run = SurfaceRunOf(state);
+    double x = run.first;
+    const double end = run.end;
     if (!(x < end))
         return stats;
     SweepMemoryLease lease;

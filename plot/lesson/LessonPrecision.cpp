@@ -14,6 +14,7 @@
 #include "LessonPolynomial.h"
 #include "Mapping.h"
 #include "PreparedLagrange.h"
+#include "SurfaceRun.h"
 #include "SweepRange.h"
 
 namespace {
@@ -21,19 +22,9 @@ namespace {
 std::vector<double> SamplesOnColumns(const PlotState& state)
 {
     std::vector<double> samples;
-    const SweepRange range = SweepRangeFor(state.Zoom);
-    const bool rising = state.Zoom > 0;
-    const auto column = [&state](double x) { return RoundPixel(WorldToScreenX(state, x)); };
-    const auto entered = [&](double x) {
-        const std::int64_t c = column(x);
-        return rising ? c >= 0 : c < state.BoxWidth;
-    };
-    const auto left = [&](double x) {
-        const std::int64_t c = column(x);
-        return rising ? c >= state.BoxWidth : c < 0;
-    };
-    double x = AdvanceAbscissa(range.start, AbscissaStep, range.bound, entered);
-    const double end = AdvanceAbscissa(x, AbscissaStep, range.bound, left);
+    const SurfaceRun run = SurfaceRunOf(state);
+    double x = run.first;
+    const double end = run.end;
     while (x < end) {
         const std::size_t before = samples.size();
         x = AppendAbscissae(x, AbscissaStep, end, std::size_t{1} << 16, samples);
