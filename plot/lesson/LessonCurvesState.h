@@ -64,23 +64,6 @@ inline const Interpolant<Float512>& LessonCurves::State::In<Float512>() const
     return *third;
 }
 
-// |a - b| for a in one enclosure and b in another, the differences' own
-// roundings (two units of each end's size) included.
-template <class F>
-Interval<F> DistanceBetween(const Interval<F>& a, const Interval<F>& b)
-{
-    const F u2 = F(2 * UnitRoundoff<F>());
-    F low = a.low - b.high;
-    F high = a.high - b.low;
-    low -= abs(low) * u2;
-    high += abs(high) * u2;
-    if (low >= 0)
-        return {low, high};
-    if (high <= 0)
-        return {-high, -low};
-    return {F(0), high > -low ? high : -low};
-}
-
 template <class F>
 std::array<Interval<F>, 4> LessonCurves::State::CurvesAt(double x) const
 {

@@ -73,17 +73,7 @@ bool ScreenedDifference(const ExtendedInterpolant& fast, double x, double progra
 template <class F>
 Interval<F> DifferenceIn(const Interpolant<F>& exact, double x, double program)
 {
-    const Interval<F> p = exact.Evaluate(x).p;
-    const F u2 = F(2 * UnitRoundoff<F>());
-    F low = F(program) - p.high;
-    F high = F(program) - p.low;
-    low -= abs(low) * u2;
-    high += abs(high) * u2;
-    if (low >= 0)
-        return {low, high};
-    if (high <= 0)
-        return {-high, -low};
-    return {F(0), high > -low ? high : -low};
+    return DistanceBetween(Interval<F>{F(program), F(program)}, exact.Evaluate(x).p);
 }
 
 // The row of a value as the sweep places it, or nothing where that raises.
