@@ -3,24 +3,14 @@
 // from the system's locale ("C", "POSIX", "en_US.UTF-8", empty), or one the
 // browser has no numbers for, gives the full stop, as the desktop's default
 // is: the page starts, never refusing.
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 
-import { engine, launchEngine, openReady } from './driver.mjs';
-import { replayAddress } from './page.mjs';
-import { serve } from './server.mjs';
-import { site } from './settings.mjs';
+import { engine, openReady } from './driver.mjs';
+import { replayAddress, servedEngine } from './page.mjs';
 
-const served = {};
-before(async () => {
-  served.server = await serve(site);
-  served.browser = await launchEngine();
-});
-after(async () => {
-  await served.browser?.close();
-  await served.server?.close();
-});
+const served = servedEngine();
 
 // The language, the separator of the point entered at (100, 100) (whose
 // abscissa is -8.45), and the system's locale in which WebKitGTK takes on

@@ -7,13 +7,14 @@ import { launchEngine } from './driver.mjs';
 import { serve } from './server.mjs';
 import { site } from './settings.mjs';
 
-// The page's server and a browser for the tests of the suite (or file) that
-// calls this: the fields are set before its first test, closed after its last.
-export function servedPage() {
+// The page's server and a browser (Chromium, or with `start` another) for
+// the tests of the suite (or file) that calls this: the fields are set before
+// its first test, closed after its last.
+function served(start) {
   const served = { server: undefined, browser: undefined };
   before(async () => {
     served.server = await serve(site);
-    served.browser = await launch();
+    served.browser = await start();
   });
   after(async () => {
     await served.browser?.close();
@@ -22,18 +23,13 @@ export function servedPage() {
   return served;
 }
 
+export function servedPage() {
+  return served(launch);
+}
+
 // The same in the engine ENGINE names, through the page driver (driver.mjs).
 export function servedEngine() {
-  const served = { server: undefined, browser: undefined };
-  before(async () => {
-    served.server = await serve(site);
-    served.browser = await launchEngine();
-  });
-  after(async () => {
-    await served.browser?.close();
-    await served.server?.close();
-  });
-  return served;
+  return served(launchEngine);
 }
 
 export const Fields = ['Edit1', 'Edit2', 'Edit3', 'Edit4', 'Edit5', 'Edit6'];
