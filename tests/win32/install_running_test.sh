@@ -37,7 +37,21 @@ wait=60  # seconds, for a window or a program to come or go
 state() {
   (cd "$WINEPREFIX/drive_c" && find "./users/$user/AppData/Local/Programs" -type f -exec sha256sum {} + 2>/dev/null | sort)
   [ -e "$entry" ] && echo "Start-menu entry"
-  run reg query "$key" 2>/dev/null | tr -d '\r' | sort || true
+  registry_values
+}
+# The key's values, or "no registry key". reg.exe now and then fails to
+# answer on a busy machine while the key is there: it is asked again, up to
+# three times, before the key counts as gone.
+registry_values() {
+  local try values
+  for try in 1 2 3; do
+    if values=$(run reg query "$key" 2>/dev/null); then
+      printf '%s\n' "$values" | tr -d '\r' | sort
+      return
+    fi
+    sleep 1
+  done
+  echo "no registry key"
 }
 unchanged() {
   state >"$work/now.txt"
