@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
-# Runs a command on an X display of its own (an Xvfb, ended with it), for a
-# browser with no headless mode (WebKitGTK).
+# Runs a command on an X display, for a browser with no headless mode
+# (WebKitGTK): the one in SHARED_DISPLAY/display where display.sh has started
+# it for every test, or else one of its own (an Xvfb, ended with it).
 #   tests/web/on_display.sh COMMAND...
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+if [ -n "${SHARED_DISPLAY:-}" ] && [ -s "$SHARED_DISPLAY/display" ]; then
+  DISPLAY=$(cat "$SHARED_DISPLAY/display") exec "$@"
+fi
 . "$here/../support/answering.sh"
 
 scratch=$(mktemp -d)

@@ -28,15 +28,33 @@ function findMiniBrowser() {
 const keys = { Escape: Key.ESCAPE, Enter: Key.ENTER, Tab: Key.TAB, Space: ' ', ArrowUp: Key.ARROW_UP,
   ArrowDown: Key.ARROW_DOWN, ArrowLeft: Key.ARROW_LEFT, ArrowRight: Key.ARROW_RIGHT, Shift: Key.SHIFT };
 
-// A WebKitWebDriver on a free port of the loopback address, with `env`.
+// A WebKitWebDriver on a free port of the loopback address, with `env`, in a
+// process group of its own with the MiniBrowsers it starts, so that stopping
+// it ends them too. `output` is what it and they printed.
 async function startDriver(env) {
   if (!process.env.DISPLAY) throw new Error('WebKitGTK needs an X display: run under tests/web/on_display.sh');
   const port = await portprober.findFreePort();
   const output = [];
+  const listeners = new Set();
   const process_ = spawn(process.env.WEBKIT_WEBDRIVER || '/usr/bin/WebKitWebDriver', [`--port=${port}`],
-    { env, stdio: ['ignore', 'pipe', 'pipe'] });
-  process_.stdout.on('data', (d) => output.push(String(d)));
-  process_.stderr.on('data', (d) => output.push(String(d)));
+    { env, stdio: ['ignore', 'pipe', 'pipe'], detached: true });
+  const hear = (data) => {
+    output.push(String(data));
+    for (const listener of listeners) listener(String(data));
+  };
+  process_.stdout.on('data', hear);
+  process_.stderr.on('data', hear);
+  const exited = new Promise((resolve) => process_.once('exit', resolve));
+  const stop = async () => {
+    if (process_.exitCode === null && process_.signalCode === null) {
+      try {
+        process.kill(-process_.pid, 'SIGKILL');
+      } catch {
+        // already gone
+      }
+    }
+    await exited;
+  };
   const url = `http://127.0.0.1:${port}`;
   for (const deadline = Date.now() + 60000; ;) {
     try {
@@ -45,12 +63,43 @@ async function startDriver(env) {
       // not answering yet
     }
     if (Date.now() > deadline || process_.exitCode !== null) {
-      process_.kill();
+      await stop();
       throw new Error(`WebKitWebDriver did not answer: ${output.join('')}`);
     }
     await new Promise((resolve) => setTimeout(resolve, 50));
   }
-  return { url, output, stop: () => process_.kill() };
+  return { url, output, listeners, stop, exited };
+}
+
+// What a MiniBrowser prints when it could not start. WebKitWebDriver does
+// not notice: the new session it was asked for never comes. On two busy
+// cores, about one MiniBrowser in a hundred and fifty is refused its X
+// display this way.
+const browserDidNotStart = /cannot open display|Failed to (start|launch) browser/;
+
+// The session for one page: a MiniBrowser started by the driver of `slot`,
+// or the reason it did not come within `wait` ms.
+async function newSession(server, capabilities, wait) {
+  let listener;
+  let timer;
+  const failed = new Promise((resolve) => {
+    listener = (text) => {
+      if (browserDidNotStart.test(text)) resolve(`the browser did not start: ${text.trim()}`);
+    };
+    server.listeners.add(listener);
+    timer = setTimeout(() => resolve(`no session within ${wait / 1000} s`), wait);
+    server.exited.then(() => resolve('WebKitWebDriver ended'));
+  });
+  const session = new Builder().usingServer(server.url).withCapabilities(capabilities).build();
+  try {
+    return await Promise.race([session, failed.then((why) => {
+      session.then(undefined, () => {});  // its request ends with the driver
+      throw new Error(why);
+    })]);
+  } finally {
+    clearTimeout(timer);
+    server.listeners.delete(listener);
+  }
 }
 
 // MiniBrowser's window is no narrower than its bar of buttons and address
@@ -120,21 +169,48 @@ export async function launch() {
     return entry;
   }
 
-  async function open(address, { language, systemLocale, width = 700, height = 460 } = {}) {
-    if (language !== undefined) throw new Error(`WebKit: ${cannot.language}`);
-    const slot = await driverFor(systemLocale);
-    const server = await slot.server;
+  // A driver that failed a session is stopped and forgotten: the next page
+  // has a new one.
+  async function drop(slot) {
+    drivers.splice(drivers.indexOf(slot), 1);
+    await (await slot.server.catch(() => ({ stop: async () => {} }))).stop();
+  }
+
+  // A session in a MiniBrowser sized `width` x `height` inside, tried again
+  // with a new driver where the browser did not start.
+  async function session(systemLocale, width, height) {
     const capabilities = new Capabilities({
       browserName: 'MiniBrowser',
       'webkitgtk:browserOptions': { binary: miniBrowser, args: ['--automation'] },
     });
-    const driver = await new Builder().usingServer(server.url).withCapabilities(capabilities).build();
-    await driver.manage().setTimeouts({ script: 180000, pageLoad: 180000 });
-    await sizeWindow(driver, width, height).catch(async (error) => {
-      await driver.quit();
-      slot.busy = false;
-      throw error;
-    });
+    const failures = [];
+    for (let attempt = 1; attempt <= 3; ++attempt) {
+      const slot = await driverFor(systemLocale);
+      let driver;
+      try {
+        driver = await newSession(await slot.server, capabilities, 90000);
+      } catch (error) {
+        failures.push(`attempt ${attempt}: ${error.message}`);
+        process.stderr.write(`WebKit: ${error.message}; a new driver and browser for the page\n`);
+        await drop(slot);
+        continue;
+      }
+      try {
+        await driver.manage().setTimeouts({ script: 180000, pageLoad: 180000 });
+        await sizeWindow(driver, width, height);
+      } catch (error) {
+        await driver.quit().catch(() => {});
+        slot.busy = false;
+        throw error;
+      }
+      return { slot, driver };
+    }
+    throw new Error(`WebKit: no browser for the page: ${failures.join('; ')}`);
+  }
+
+  async function open(address, { language, systemLocale, width = 700, height = 460 } = {}) {
+    if (language !== undefined) throw new Error(`WebKit: ${cannot.language}`);
+    const { slot, driver } = await session(systemLocale, width, height);
     await driver.get(address);
     const evaluate = async (fn, arg) => {
       const answer = await driver.executeAsyncScript(
@@ -174,9 +250,16 @@ export async function launch() {
       goto: (to) => driver.get(to),
       reload: () => driver.navigate().refresh(),
       screenshot: async (file) => writeFileSync(file, Buffer.from(await driver.takeScreenshot(), 'base64')),
+      // A browser that does not end within a minute ends with its driver.
       async close() {
-        await driver.quit();
-        slot.busy = false;
+        let timer;
+        const quit = driver.quit().then(() => true, () => false);
+        const ended = await Promise.race([quit, new Promise((resolve) => {
+          timer = setTimeout(() => resolve(false), 60000);
+        })]);
+        clearTimeout(timer);
+        if (ended) slot.busy = false;
+        else await drop(slot);
       },
     };
   }
@@ -229,7 +312,7 @@ export async function launch() {
     open,
     consoleOf,
     async close() {
-      for (const { server } of drivers) (await server).stop();
+      for (const slot of [...drivers]) await drop(slot);
       rmSync(config, { recursive: true, force: true });
     },
   };
