@@ -1,6 +1,6 @@
 // interpolazione: a window that shows how a polynomial interpolates points.
+#include <cstdio>
 #include <cstdlib>
-#include <iostream>
 
 #include "Application.h"
 #include "Convert.h"
@@ -18,7 +18,7 @@ int main(int argc, char* argv[])
     } catch (const std::exception& error) {
         // Only start-up gets here (a form description that does not fit its
         // window); errors of the handlers are reported where they happen.
-        std::cerr << argv[0] << ": " << error.what() << '\n';
+        std::fprintf(stderr, "%s: %s\n", argv[0], error.what());
         Application->ShowException(error);
         Application->Shutdown();
         return EXIT_FAILURE;
