@@ -113,7 +113,7 @@ bool TSoundOutput::Play(std::vector<std::int16_t> samples, std::function<void()>
                     static_cast<qsizetype>(frames * Channels * sizeof(std::int16_t)));
     source->open(QIODevice::ReadOnly);
     sink->start(source);
-    if (sink->error() == QAudio::OpenError) {
+    if (sink->error() != QAudio::NoError || sink->state() == QAudio::StoppedState) {
         delete sink;
         return false;
     }

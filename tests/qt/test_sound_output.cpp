@@ -7,15 +7,21 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <functional>
 #include <numbers>
+#include <string>
 #include <vector>
 
 #include "SoundOutput.h"
@@ -88,32 +94,44 @@ struct Channel {
     }
 };
 
-// The sink's monitor, recorded while the test plays.
+// The sink's monitor, recorded while the test plays. parec is started with
+// posix_spawn rather than QProcess, whose way of starting a process qemu-user
+// (the arm64 build's tests) refuses; what goes wrong with it is said in the
+// test's output.
 class Recording {
 public:
     Recording()
     {
-        process_.setStandardOutputFile(dir_.filePath(QStringLiteral("recorded.raw")));
-        process_.start(QStringLiteral("parec"),
-                       {QStringLiteral("--device=recorded.monitor"), QStringLiteral("--raw"),
-                        QStringLiteral("--format=s16le"), QStringLiteral("--rate=44100"),
-                        QStringLiteral("--channels=2"), QStringLiteral("--latency-msec=10")});
-        started_ = process_.waitForStarted(10000);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, File().c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        std::vector<std::string> words = {"parec", "--device=recorded.monitor", "--raw", "--format=s16le",
+                                          "--rate=44100", "--channels=2", "--latency-msec=10"};
+        std::vector<char*> argv;
+        for (std::string& word : words)
+            argv.push_back(word.data());
+        argv.push_back(nullptr);
+        error_ = posix_spawnp(&pid_, "parec", &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        if (error_ != 0)
+            pid_ = -1;
         // The monitor gives silence while nothing plays: recording has begun
         // once some has come.
-        started_ = started_ && QTest::qWaitFor([this] { return QFileInfo(File()).size() > 0; }, 10000);
+        started_ = pid_ > 0 && QTest::qWaitFor([this] { return QFileInfo(QString::fromStdString(File())).size() > 0; }, 10000);
     }
     ~Recording() { Stop(); }
     bool Started() const { return started_; }
+    std::string Error() const { return error_ != 0 ? std::strerror(error_) : "nothing came"; }
 
     // Everything recorded, once the recorder has ended.
     std::vector<std::int16_t> Stop()
     {
-        if (process_.state() != QProcess::NotRunning) {
-            process_.terminate();
-            process_.waitForFinished(10000);
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            waitpid(pid_, nullptr, 0);
+            pid_ = -1;
         }
-        QFile file(File());
+        QFile file(QString::fromStdString(File()));
         std::vector<std::int16_t> samples;
         if (!file.open(QIODevice::ReadOnly))
             return samples;
@@ -124,9 +142,10 @@ public:
     }
 
 private:
-    QString File() const { return dir_.filePath(QStringLiteral("recorded.raw")); }
+    std::string File() const { return dir_.filePath(QStringLiteral("recorded.raw")).toStdString(); }
     QTemporaryDir dir_;
-    QProcess process_;
+    pid_t pid_ = -1;
+    int error_ = 0;
     bool started_ = false;
 };
 
@@ -146,7 +165,7 @@ std::pair<std::size_t, std::size_t> Sounding(const std::vector<std::int16_t>& sa
 TEST(SoundOutputOnServer, WhatIsPlayedReachesTheDevice)
 {
     Recording recording;
-    ASSERT_TRUE(recording.Started()) << "parec could not record the null sink's monitor";
+    ASSERT_TRUE(recording.Started()) << "parec could not record the null sink's monitor: " << recording.Error();
     TSoundOutput& output = TSoundOutput::Instance();
     int finished = 0;
     const std::vector<std::int16_t> played = Tones(Stretches);
