@@ -4,7 +4,8 @@
 // here waits. The sink turns Idle once it has handed the server the last of
 // the data, while the server still holds some of it (up to the sink's
 // buffer): stopped then, that tail would be lost, so `finished` runs once
-// the server has had the time to play it too.
+// the server says it has played it too, through the dispatcher as every
+// event of the window.
 #include "SoundOutput.h"
 
 #include <QAudioDevice>
@@ -12,13 +13,17 @@
 #include <QAudioSink>
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QMediaDevices>
 #include <QTimer>
-#include <algorithm>
+
+#include "Application.h"
 
 namespace {
 // What a sound server adds to the sink's buffer before the sound is heard.
 constexpr int ServerLatencyMs = 50;
+// How long after the buffer's own length its end is waited for at most.
+constexpr qint64 MostLateMs = 5000;
 }  // namespace
 
 struct TSoundOutput::Impl {
@@ -28,6 +33,7 @@ struct TSoundOutput::Impl {
     // How long the buffer plays, and whether the sink has had all of it.
     qint64 microseconds = 0;
     bool handedOver = false;
+    QDeadlineTimer giveUp;
 
     // Lets go of what plays, without running `finished`. Inside the sink's
     // own signal the sink is deleted later, once the signal has returned.
@@ -53,15 +59,26 @@ struct TSoundOutput::Impl {
         const auto* source = static_cast<const QBuffer*>(sink->findChild<QBuffer*>());
         if (state == QAudio::IdleState && !handedOver && source != nullptr && source->atEnd()) {
             handedOver = true;
-            // What the server has yet to play, and a little for its latency;
-            // the timer goes with the sink, so a Stop before it cancels it.
-            const qint64 left = std::max<qint64>(0, microseconds - sink->processedUSecs());
-            QTimer::singleShot(static_cast<int>(left / 1000) + ServerLatencyMs, sink, [this] { Finish(); });
+            giveUp = QDeadlineTimer(microseconds / 1000 + MostLateMs);
+            AwaitPlayedOut();
         } else if (state == QAudio::StoppedState && sink->error() != QAudio::NoError) {
             // The device went away (the sound server ended): silence, and
             // nothing was played to the end.
             Release(true);
         }
+    }
+
+    // Waits, on timers that go with the sink (so that a Stop cancels them),
+    // until the server has played what it holds, by its own clock, which
+    // may run behind the wall's; a server that stops playing is given up on.
+    void AwaitPlayedOut()
+    {
+        const qint64 left = microseconds - sink->processedUSecs();
+        if (left <= 0 || giveUp.hasExpired()) {
+            QTimer::singleShot(ServerLatencyMs, sink, [this] { Finish(); });
+            return;
+        }
+        QTimer::singleShot(static_cast<int>(left / 1000) + 1, sink, [this] { AwaitPlayedOut(); });
     }
 
     void Finish()
@@ -70,7 +87,7 @@ struct TSoundOutput::Impl {
         std::function<void()> done = std::move(finished);
         Release(true);
         if (done)
-            done();
+            Application->DispatchEvent(done);
     }
 
     ~Impl()
