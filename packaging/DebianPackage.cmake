@@ -30,8 +30,10 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The window's captions are sized for Liberation Sans (see
 # platform/qt/FontSubstitutes.cpp), which nothing linked brings in; Qt's own
-# texts come in the system's language from Qt's translations.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, qt6-translations-l10n")
+# texts come in the system's language from Qt's translations. The sound
+# plays through Qt Multimedia, named here too, as dpkg-shlibdeps names it only
+# while the program's own code calls it.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, qt6-translations-l10n, libqt6multimedia6")
 # No Recommends of qt6-wayland: it would pull nine packages (QML, Quick, a
 # compositor: 17.5 MB installed, for a program of 0.5 MB), and without it Qt
 # runs through XWayland on a Wayland desktop, which works.

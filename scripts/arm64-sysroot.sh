@@ -10,12 +10,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# What the build needs (the compiler's C and C++ libraries, Qt 6 Widgets,
-# GoogleTest and MPFR) and what the programs read at run time (the window's
+# What the build needs (the compiler's C and C++ libraries, Qt 6 Widgets and
+# Multimedia, GoogleTest and MPFR) and what the programs read at run time (the window's
 # font).
 packages=(
   libc6-dev libstdc++-12-dev
-  qt6-base-dev libgl-dev
+  qt6-base-dev libgl-dev qt6-multimedia-dev
   libgtest-dev libmpfr-dev
   fonts-liberation
 )

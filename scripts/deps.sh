@@ -14,10 +14,12 @@ set -euo pipefail
 
 # Qt's own texts in Italian come from qt6-translations-l10n; the lesson's
 # exact arithmetic is Boost.Multiprecision's, header-only (libboost-dev),
-# whose headers the Windows and web builds read too.
+# whose headers the Windows and web builds read too. The sound plays on Qt
+# Multimedia: its library here, its headers unpacked under build/ by
+# scripts/qt-multimedia-dev.sh (below; its -dev package is not installed).
 run_packages=(
   g++ cmake make pkg-config libboost-dev
-  qt6-base-dev libgl-dev
+  qt6-base-dev libgl-dev libqt6multimedia6
   fonts-liberation qt6-translations-l10n
 )
 # Building the Debian package: dpkg-shlibdeps finds the libraries' packages,
@@ -56,7 +58,8 @@ windows_packages=(
 # the screen reader's test reads the window over AT-SPI on a bus of its own
 # (dbus-send asks the bus whether it answers); the tests of the real window
 # start Xvfb, drive it with xdotool, read it with xwd and ask it whether it
-# answers with xdpyinfo.
+# answers with xdpyinfo; the sound output's test plays to a PulseAudio
+# server of its own and records it back (pulseaudio-utils' parec).
 suite_packages=(
   "${package_packages[@]}"
   libgtest-dev libbenchmark-dev
@@ -66,6 +69,7 @@ suite_packages=(
   appstream desktop-file-utils
   locales python3
   libmpfr-dev
+  pulseaudio pulseaudio-utils
 )
 # The Windows suites drive the real window on Xvfb as the Linux one does.
 windows_suite_packages=(python3 xvfb xdotool x11-apps x11-utils)
@@ -112,6 +116,12 @@ if [ "${#missing[@]}" -gt 0 ]; then
   $sudo apt-get update
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
 fi
+
+# Qt Multimedia's headers for the builds on Qt (every group with the run
+# packages).
+case "$groups" in
+  *" run "* | *" package "* | *" suite "* | *" arm64 "* | *" test "*) "$(dirname "$0")/qt-multimedia-dev.sh" ;;
+esac
 
 # The decimal-separator tests read an Italian locale, whose separator is ",".
 if [[ "$groups" = *" test "* || "$groups" = *" suite "* ]] && ! locale -a 2>/dev/null | grep -qi '^it_IT\.utf-\?8$'; then

@@ -43,7 +43,10 @@ wine_settings() {
   # libraries, and its loader for a 32-bit program (the 64-bit loader would
   # run it in Wine's experimental WoW64 mode, which has no window system).
   export WINEDLLPATH=$wine32_root/usr/lib/i386-linux-gnu/wine
-  export LD_LIBRARY_PATH=$wine32_root/usr/lib/i386-linux-gnu:$wine32_root/lib/i386-linux-gnu${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}
+  # The PulseAudio client's own library too (libpulse names its folder by
+  # an absolute run path, the machine's, where there is none), for
+  # winepulse's sound device.
+  export LD_LIBRARY_PATH=$wine32_root/usr/lib/i386-linux-gnu:$wine32_root/lib/i386-linux-gnu:$wine32_root/usr/lib/i386-linux-gnu/pulseaudio${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}
 }
 
 # The run's one Wine prefix, made by one wineboot into build/wine-template
