@@ -15,6 +15,11 @@
 #include "Convert.h"
 #include "FloatEnv.h"
 #include "FormLoader.h"
+#include "LessonCurves.h"
+#include "LessonPolynomial.h"
+#include "LessonPrecision.h"
+#include "LessonTable.h"
+#include "LessonTexts.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "null/NullAccess.h"
@@ -74,10 +79,62 @@ void AfterAPoint(benchmark::State& state)
     if (Plot.PointCount != state.range(0))
         state.SkipWithError("the point was not entered");
 }
+
+// The update's sections one by one, at the table WholeUpdate and AfterAPoint
+// leave (n equispaced nodes in preset mode): the polynomial followed from
+// n - 1 points (AfterAPoint) or from the other mode's data (Toggled) with
+// the four lists' lines; the curves over the visible columns with their
+// maxima; the precision of the drawn curve; the two plots painted.
+enum class Section { PolynomialAfterAPoint, PolynomialToggled, Curves, Precision, Plots };
+
+void Sections(benchmark::State& state, Section section)
+{
+    Windows windows;
+    windows.Nodes(state.range(0));
+    const PlotState now = Plot;
+    PlotState before = now;
+    if (section == Section::PolynomialToggled)
+        before.PresetMode = !before.PresetMode;
+    else
+        --before.PointCount;
+    const LessonPolynomial shown(CurrentTable(before));
+    const PointTable table = CurrentTable(now);
+    for (auto _ : state) {
+        switch (section) {
+        case Section::PolynomialAfterAPoint:
+        case Section::PolynomialToggled: {
+            state.PauseTiming();
+            LessonPolynomial p = shown;
+            state.ResumeTiming();
+            p.Follow(table);
+            benchmark::DoNotOptimize(DifferenceLines(p).size() + NewtonLines(p).size() + PowerLines(p).size() +
+                                     PointLines(p).size());
+            break;
+        }
+        case Section::Curves: {
+            const LessonCurves curves(LessonTableOf(now), VisibleColumns(now));
+            benchmark::DoNotOptimize(curves.Maximum(LessonCurve::Error));
+            break;
+        }
+        case Section::Precision:
+            benchmark::DoNotOptimize(MeasurePrecision(now));
+            break;
+        case Section::Plots:
+            windows.lesson->ErrorPlot->Refresh();
+            windows.lesson->BasisPlot->Refresh();
+            break;
+        }
+    }
+}
 }  // namespace
 
 BENCHMARK(WholeUpdate)->Arg(5)->Arg(20)->Arg(51)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 BENCHMARK(AfterAPoint)->Arg(20)->Arg(51)->Unit(benchmark::kMillisecond)->MinTime(0.5);
+BENCHMARK_CAPTURE(Sections, polynomial_after_a_point, Section::PolynomialAfterAPoint)->Arg(51)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Sections, polynomial_toggled, Section::PolynomialToggled)->Arg(51)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Sections, curves, Section::Curves)->Arg(51)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Sections, precision, Section::Precision)->Arg(51)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Sections, plots, Section::Plots)->Arg(51)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
