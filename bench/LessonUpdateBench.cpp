@@ -80,6 +80,49 @@ void AfterAPoint(benchmark::State& state)
         state.SkipWithError("the point was not entered");
 }
 
+// After the change (the n-th point, or the toggle at n points), the main
+// window's own answer alone (Part::Answer: the lesson's update held back),
+// or one of the lesson's steps run later, each alone: the polynomial and its
+// lists, the curves with their plots, the precision.
+enum class Change { Point, Toggle };
+enum class Part { Answer, Polynomial, Curves, Precision };
+
+void Split(benchmark::State& state, Change change, Part part)
+{
+    Windows windows;
+    TPaintBox& plot = *windows.main->PaintBox1;
+    const int step = static_cast<int>(part) - 1;  // the lesson's steps before it
+    if (change == Change::Toggle)
+        windows.Nodes(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (change == Change::Point)
+            windows.Nodes(state.range(0) - 1);
+        {
+            const HeldCalls held;
+            if (part == Part::Answer)
+                state.ResumeTiming();
+            if (change == Change::Point) {
+                MousePress(*windows.main, plot.Left() + 1, plot.Top() + 100);
+                MouseRelease(*windows.main, plot.Left() + 1, plot.Top() + 100);
+            } else {
+                Click(*windows.main, *windows.main->Button4);
+            }
+            if (part == Part::Answer)
+                state.PauseTiming();
+            for (int k = 0; k < step; ++k)
+                Application->RunFirstLaterCall();
+            if (part != Part::Answer) {
+                state.ResumeTiming();
+                Application->RunFirstLaterCall();
+                state.PauseTiming();
+            }
+            RunWaitingCalls();
+        }
+        state.ResumeTiming();
+    }
+}
+
 // The update's sections one by one, at the table WholeUpdate and AfterAPoint
 // leave (n equispaced nodes in preset mode): the polynomial followed from
 // n - 1 points (AfterAPoint) or from the other mode's data (Toggled) with
@@ -130,6 +173,14 @@ void Sections(benchmark::State& state, Section section)
 
 BENCHMARK(WholeUpdate)->Arg(5)->Arg(20)->Arg(51)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 BENCHMARK(AfterAPoint)->Arg(20)->Arg(51)->Unit(benchmark::kMillisecond)->MinTime(0.5);
+BENCHMARK_CAPTURE(Split, answer_after_a_point, Change::Point, Part::Answer)->Arg(51)->Unit(benchmark::kMillisecond)->Iterations(40);
+BENCHMARK_CAPTURE(Split, step_polynomial_after_a_point, Change::Point, Part::Polynomial)->Arg(51)->Unit(benchmark::kMillisecond)->Iterations(40);
+BENCHMARK_CAPTURE(Split, step_curves_after_a_point, Change::Point, Part::Curves)->Arg(51)->Unit(benchmark::kMillisecond)->Iterations(40);
+BENCHMARK_CAPTURE(Split, step_precision_after_a_point, Change::Point, Part::Precision)->Arg(51)->Unit(benchmark::kMillisecond)->Iterations(40);
+BENCHMARK_CAPTURE(Split, answer_toggled, Change::Toggle, Part::Answer)->Arg(51)->Unit(benchmark::kMillisecond)->Iterations(40);
+BENCHMARK_CAPTURE(Split, step_polynomial_toggled, Change::Toggle, Part::Polynomial)->Arg(51)->Unit(benchmark::kMillisecond)->Iterations(40);
+BENCHMARK_CAPTURE(Split, step_curves_toggled, Change::Toggle, Part::Curves)->Arg(51)->Unit(benchmark::kMillisecond)->Iterations(40);
+BENCHMARK_CAPTURE(Split, step_precision_toggled, Change::Toggle, Part::Precision)->Arg(51)->Unit(benchmark::kMillisecond)->Iterations(40);
 BENCHMARK_CAPTURE(Sections, polynomial_after_a_point, Section::PolynomialAfterAPoint)->Arg(51)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Sections, polynomial_toggled, Section::PolynomialToggled)->Arg(51)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Sections, curves, Section::Curves)->Arg(51)->Unit(benchmark::kMillisecond);
