@@ -229,13 +229,15 @@ void TForm2::ShowStep()
     try {
         switch (step_) {
         case Step::Polynomial:
+            // Only what a point entered adds is worked out anew; the mode
+            // toggled, a part a call.
+            if (!polynomial_.FollowInParts(CurrentTable(updating_)))
+                return;
             if (abscissaeRestarted_)
                 PointsList->Clear();
             if (tableRestarted_)
                 DifferencesList->Clear();
             abscissaeRestarted_ = tableRestarted_ = false;
-            // Only what a point entered adds is worked out anew.
-            polynomial_.Follow(CurrentTable(updating_));
             Fill(*DifferencesList, DifferenceLines(polynomial_));
             Fill(*NewtonList, NewtonLines(polynomial_));
             Fill(*PowerList, PowerLines(polynomial_));
