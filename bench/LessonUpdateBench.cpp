@@ -8,6 +8,8 @@
 //   build/release/bench/lesson_update_bench   (pin it: taskset -c N ...)
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -83,7 +85,11 @@ void AfterAPoint(benchmark::State& state)
 // After the change (the n-th point, or the toggle at n points), the main
 // window's own answer alone (Part::Answer: the lesson's update held back),
 // or one of the lesson's steps run later, each alone: the polynomial and its
-// lists, the curves with their plots, the precision.
+// lists, the curves with their plots, the precision (the precision's worst
+// table, 51 Chebyshev nodes clicked, is lesson_plot_bench's: the window
+// cannot enter them, two fall in one column). The toggle takes turns
+// between the modes, each toggled back to the data kept; the first toggle
+// of a table, in parts, is TogglePart's.
 enum class Change { Point, Toggle };
 enum class Part { Answer, Polynomial, Curves, Precision };
 
@@ -120,6 +126,28 @@ void Split(benchmark::State& state, Change change, Part part)
             RunWaitingCalls();
         }
         state.ResumeTiming();
+    }
+}
+
+// The first toggle of a table: the polynomial's parts (FollowInParts), the
+// slowest of them timed.
+void TogglePart(benchmark::State& state)
+{
+    Windows windows;
+    windows.Nodes(state.range(0));
+    PlotState toggled = Plot;
+    toggled.PresetMode = !toggled.PresetMode;
+    const LessonPolynomial shown(CurrentTable(Plot));
+    const PointTable table = CurrentTable(toggled);
+    for (auto _ : state) {
+        LessonPolynomial p = shown;
+        double slowest = 0;
+        for (bool done = false; !done;) {
+            const auto start = std::chrono::steady_clock::now();
+            done = p.FollowInParts(table);
+            slowest = std::max(slowest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        }
+        state.SetIterationTime(slowest);
     }
 }
 
@@ -181,6 +209,7 @@ BENCHMARK_CAPTURE(Split, answer_toggled, Change::Toggle, Part::Answer)->Arg(51)-
 BENCHMARK_CAPTURE(Split, step_polynomial_toggled, Change::Toggle, Part::Polynomial)->Arg(51)->Unit(benchmark::kMillisecond)->Iterations(40);
 BENCHMARK_CAPTURE(Split, step_curves_toggled, Change::Toggle, Part::Curves)->Arg(51)->Unit(benchmark::kMillisecond)->Iterations(40);
 BENCHMARK_CAPTURE(Split, step_precision_toggled, Change::Toggle, Part::Precision)->Arg(51)->Unit(benchmark::kMillisecond)->Iterations(40);
+BENCHMARK(TogglePart)->Arg(51)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK_CAPTURE(Sections, polynomial_after_a_point, Section::PolynomialAfterAPoint)->Arg(51)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Sections, polynomial_toggled, Section::PolynomialToggled)->Arg(51)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Sections, curves, Section::Curves)->Arg(51)->Unit(benchmark::kMillisecond);

@@ -121,9 +121,10 @@ bool SameBits(const std::vector<double>& a, const std::vector<double>& b)
     return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0);
 }
 
-// The rows of the differences a part works out, counted by the squares of
-// their lengths (what their big products cost): about 4 ms on the desktop.
-constexpr std::size_t PartBudget = 10000;
+// The rows of the differences a part works out, counted by the cubes of
+// their lengths (what their big products cost, roughly): about 4 ms on the
+// desktop.
+constexpr std::size_t PartBudget = 400000;
 } // namespace
 
 bool LessonPolynomial::FollowInParts(const PointTable& table)
@@ -153,7 +154,7 @@ bool LessonPolynomial::Refill(const std::vector<double>& ordinates, std::size_t 
     }
     // Built aside, so that nothing is changed until it is done.
     if (!refilling_ || !SameBits(refilling_->Y, ordinates))
-        refilling_ = Filling{ordinates, {}, {}, One, {}, {}};
+        refilling_ = Filling{ordinates, {}, {}, One, {}, {}, 0};
     const std::size_t n = ordinates.size();
     std::vector<std::vector<Dyadic>>& numerators = refilling_->numerators;
     std::vector<std::vector<ExactNumber>>& differences = refilling_->differences;
@@ -161,7 +162,7 @@ bool LessonPolynomial::Refill(const std::vector<double>& ordinates, std::size_t 
     for (std::size_t j = numerators.size(); j < n; ++j) {
         if (spent >= budget)
             return false;
-        spent += (j + 1) * (j + 1);
+        spent += (j + 1) * (j + 1) * (j + 1);
         std::vector<Dyadic> row(j + 1);
         row[j] = DyadicOf(ordinates[j]);
         for (std::size_t i = j; i-- > 0;)
@@ -173,35 +174,53 @@ bool LessonPolynomial::Refill(const std::vector<double>& ordinates, std::size_t 
         numerators.push_back(std::move(row));
         differences.push_back(std::move(rowDifferences));
     }
-    Filling done = std::move(*refilling_);
+    // The power form, nested from the last coefficient a few at a time,
+    // then its texts.
+    Filling& f = *refilling_;
+    const std::size_t nestingCost = n * n * n / 8;
+    for (; f.nested < n; ++f.nested) {
+        if (spent >= budget)
+            return false;
+        spent += nestingCost;
+        NestPowerForm(n - 1 - f.nested, numerators, f.powerNumerators, f.powerDenominator);
+    }
+    if (f.power.size() != f.powerNumerators.size()) {
+        if (spent >= budget)
+            return false;
+        for (const Dyadic& q : f.powerNumerators)
+            f.power.push_back(Quotient(q, f.powerDenominator));
+    }
+    Filling done = std::move(f);
     refilling_.reset();
     SwapFilling(done);
     replaced_ = std::move(done);
-    MakePowerForm();
     return true;
 }
 
 void LessonPolynomial::MakePowerForm()
 {
+    powerNumerators_.clear();
+    powerDenominator_ = One;
+    for (std::size_t k = abscissae_.size(); k-- > 0;)
+        NestPowerForm(k, numerators_, powerNumerators_, powerDenominator_);
+    MakePowerTexts();
+}
+
+void LessonPolynomial::NestPowerForm(std::size_t k, const std::vector<std::vector<Dyadic>>& numerators,
+                                     std::vector<Dyadic>& powerNumerators, Dyadic& powerDenominator) const
+{
     // From the Newton form, nested from its last coefficient: with
     // G_k = W[0..n-1] / W[0..k] (the product of the later ratios),
     //   T_{n-1} = N[0..n-1],  T_k = N[0..k] G_k + (x - x_k) T_{k+1},
-    // and T_0 = W[0..n-1] p.
-    const std::size_t n = abscissae_.size();
-    powerNumerators_.clear();
-    powerDenominator_ = One;
-    for (std::size_t k = n; k-- > 0;) {
-        // (x - x_k) times T.
-        std::vector<Dyadic> shifted(powerNumerators_.size() + 1);
-        for (std::size_t m = 0; m < powerNumerators_.size(); ++m) {
-            shifted[m + 1] = shifted[m + 1] + powerNumerators_[m];
-            shifted[m] = shifted[m] - abscissae_[k] * powerNumerators_[m];
-        }
-        shifted[0] = shifted[0] + numerators_[k][0] * powerDenominator_;
-        powerNumerators_ = std::move(shifted);
-        powerDenominator_ = powerDenominator_ * ratios_[k];
+    // and T_0 = W[0..n-1] p. Here (x - x_k) times T, and the term added.
+    std::vector<Dyadic> shifted(powerNumerators.size() + 1);
+    for (std::size_t m = 0; m < powerNumerators.size(); ++m) {
+        shifted[m + 1] = shifted[m + 1] + powerNumerators[m];
+        shifted[m] = shifted[m] - abscissae_[k] * powerNumerators[m];
     }
-    MakePowerTexts();
+    shifted[0] = shifted[0] + numerators[k][0] * powerDenominator;
+    powerNumerators = std::move(shifted);
+    powerDenominator = powerDenominator * ratios_[k];
 }
 
 void LessonPolynomial::MakePowerTexts()

@@ -97,16 +97,20 @@ private:
         Dyadic powerDenominator{1, 0};
         std::vector<Dyadic> powerNumerators;
         std::vector<ExactNumber> power;
+        std::size_t nested = 0;  // the power form's nestings done, from the last coefficient
     };
     void SwapFilling(Filling& filling);
     // The same abscissae with other ordinates (the mode toggled): the
     // numerators and the differences made again from the kept factors of
     // their recurrence, the denominators kept, the power form made afresh;
-    // the rows worth at most `budget` (the squares of their lengths) this
-    // call. True once done.
+    // rows worth about `budget` (the cubes of their lengths) this call. True
+    // once done.
     bool Refill(const std::vector<double>& ordinates, std::size_t budget);
-    // The power form made from the Newton form, and its numbers' texts.
+    // The power form made from the Newton form, and its numbers' texts; one
+    // nesting of it, the k-th coefficient's, from the numerators given.
     void MakePowerForm();
+    void NestPowerForm(std::size_t k, const std::vector<std::vector<Dyadic>>& numerators,
+                       std::vector<Dyadic>& powerNumerators, Dyadic& powerDenominator) const;
     void MakePowerTexts();
 
     PointTable table_;
