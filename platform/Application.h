@@ -1,6 +1,7 @@
 #pragma once
 // The application object: start-up, the event loop, and the one place where
 // an error that leaves an event handler ends up.
+#include <deque>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -79,6 +80,20 @@ public:
     // does.
     void CopyToClipboard(const std::string& text);
 
+    // Runs `call` later on this thread, as an event of its own (through
+    // DispatchEvent), once the window system has handled what already waits:
+    // the user's input and the windows' paints, so that what a handler
+    // changed is on the screen first. Calls run in the order given, one per
+    // turn of the event loop, so that input that comes in between is
+    // answered between them. Calls still waiting are dropped by Shutdown.
+    // On the in-memory platform they run when the test's input has been
+    // handled (null/NullAccess.h).
+    void RunLater(std::function<void()> call);
+    // For the homes: whether a call waits, and the first one run (the next
+    // one asked for again where more wait).
+    bool LaterCallWaiting() const { return !laterCalls_.empty(); }
+    void RunFirstLaterCall() noexcept;
+
 private:
     void AddForm(std::unique_ptr<TForm> form) { forms_.push_back(std::move(form)); }
     void Report(const std::string& message) noexcept;
@@ -86,8 +101,12 @@ private:
     void ShowErrorBox(const std::string& text);
     // Each platform's own: the announcement handed to screen readers.
     void SendAnnouncement(const std::string& text);
+    // Each platform's own: RunFirstLaterCall called once the events waiting
+    // now have been handled (nothing on the in-memory platform).
+    void AskForLaterCall();
 
     std::vector<std::unique_ptr<TForm>> forms_;
+    std::deque<std::function<void()>> laterCalls_;
     ErrorReport report_;
     AnnouncementReport announcementReport_;
     std::unique_ptr<Impl> impl_;

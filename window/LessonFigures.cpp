@@ -34,14 +34,13 @@ std::string Line(const char* what, const std::optional<LessonNumber>& number)
 }
 }  // namespace
 
-std::unique_ptr<LessonFigures> WorkOutFigures(const PlotState& state)
+std::unique_ptr<LessonFigures> WorkOutCurves(const PlotState& state)
 {
     LessonTable table = LessonTableOf(state);
     std::vector<double> columns = VisibleColumns(state);
     LessonCurves curves(table, columns);
-    std::optional<LessonPrecision> precision = MeasurePrecision(state);
     return std::make_unique<LessonFigures>(
-        LessonFigures{std::move(table), std::move(columns), std::move(curves), std::move(precision)});
+        LessonFigures{std::move(table), std::move(columns), std::move(curves), std::nullopt});
 }
 
 void PaintErrorPlot(TCanvas& canvas, const LessonFigures* figures)

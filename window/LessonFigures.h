@@ -20,11 +20,13 @@ struct LessonFigures {
     LessonTable table;
     std::vector<double> columns;  // the main plot's visible columns' abscissae
     LessonCurves curves;
-    std::optional<LessonPrecision> precision;
+    std::optional<LessonPrecision> precision;  // MeasurePrecision(state), once measured
 };
 
-// Raises what the curves raise (the sine's errors among them).
-std::unique_ptr<LessonFigures> WorkOutFigures(const PlotState& state);
+// Everything but the precision, which costs as much again and is measured
+// apart (MeasurePrecision). Raises what the curves raise (the sine's errors
+// among them).
+std::unique_ptr<LessonFigures> WorkOutCurves(const PlotState& state);
 
 // The error plot; a blank one, described so, where nothing could be worked out.
 void PaintErrorPlot(TCanvas& canvas, const LessonFigures* figures);

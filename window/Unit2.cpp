@@ -1,5 +1,6 @@
 #include "Unit2.h"
 
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -120,18 +121,87 @@ bool SameForLesson(const PlotState& a, const PlotState& b)
             return false;
     return true;
 }
+
+// Whether `later` has all of `earlier`'s points first (abscissae only, or
+// with their data in the mode's: the sine's at the same abscissae, or the
+// clicked ordinates).
+bool PointsAdded(const PlotState& earlier, const PlotState& later, bool withData)
+{
+    if (later.PointCount < earlier.PointCount)
+        return false;
+    if (withData && later.PresetMode != earlier.PresetMode)
+        return false;
+    for (int i = 0; i < earlier.PointCount; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        if (std::memcmp(&earlier.PointX[k], &later.PointX[k], sizeof(double)) != 0)
+            return false;
+        if (withData && !later.PresetMode && std::memcmp(&earlier.PointY[k], &later.PointY[k], sizeof(double)) != 0)
+            return false;
+    }
+    return true;
+}
 }  // namespace
 
 void TForm2::Follow()
 {
-    if (!stale_ && SameForLesson(shownState_, Plot))
-        return;
+    if (followed_ && SameForLesson(*followed_, Plot))
+        return;  // shown, or on its way
     stale_ = true;
     // While closed, and while nodes go in one by one, nothing is worked out.
     if (enteringNodes_ || !Visible())
         return;
-    ShowState();
+    if (followed_) {
+        abscissaeRestarted_ = abscissaeRestarted_ || !PointsAdded(*followed_, Plot, false);
+        tableRestarted_ = tableRestarted_ || !PointsAdded(*followed_, Plot, true);
+    }
+    followed_ = Plot;
+    restart_ = true;
+    AskForStep();
+}
+
+void TForm2::AskForStep()
+{
+    if (stepAsked_)
+        return;
+    stepAsked_ = true;
+    Application->RunLater([this, alive = std::weak_ptr<const bool>(alive_)] {
+        if (!alive.expired())
+            RunStep();
+    });
+}
+
+// One step of the update after a change; the last tells screen readers.
+void TForm2::RunStep()
+{
+    stepAsked_ = false;
+    // Shown whole meanwhile (opened), or closed: shown whole when opened.
+    if (!stale_ || !Visible())
+        return;
+    if (restart_) {
+        restart_ = false;
+        updating_ = Plot;
+        step_ = Step::Polynomial;
+    }
+    ShowStep();
+    if (step_ != Step::Done) {
+        AskForStep();
+        return;
+    }
+    stale_ = false;
     Application->Announce(ChangeAnnouncement(figures_.get()));
+}
+
+// Everything shown worked out anew from the main window's state, at once
+// (what changed while the window was closed is shown as one change).
+void TForm2::ShowState()
+{
+    followed_ = Plot;
+    updating_ = Plot;
+    restart_ = false;
+    step_ = Step::Polynomial;
+    while (step_ != Step::Done)
+        ShowStep();
+    stale_ = false;
 }
 
 namespace {
@@ -151,30 +221,57 @@ void Fill(TListBox& list, const std::vector<std::string>& lines)
 }
 }  // namespace
 
-// Everything shown worked out anew from the main window's state. A failure
-// is shown in the lists, not in an error box: it is the lesson's, and must
-// not interrupt what the user does in the main window.
-void TForm2::ShowState()
+// The next step, from updating_. A failure is shown in the lists, not in an
+// error box: it is the lesson's, and must not interrupt what the user does
+// in the main window; it ends the update.
+void TForm2::ShowStep()
 {
-    stale_ = false;
-    shownState_ = Plot;
     try {
-        // Only what a point entered adds is worked out anew.
-        polynomial_.Follow(CurrentTable(Plot));
-        Fill(*DifferencesList, DifferenceLines(polynomial_));
-        Fill(*NewtonList, NewtonLines(polynomial_));
-        Fill(*PowerList, PowerLines(polynomial_));
-        Fill(*PointsList, PointLines(polynomial_));
-        figures_ = WorkOutFigures(Plot);
-        Fill(*MaximaList, MaximaLines(*figures_));
-        Fill(*PrecisionList, PrecisionLines(*figures_));
+        switch (step_) {
+        case Step::Polynomial:
+            // Only what a point entered adds is worked out anew; the mode
+            // toggled, a part a call.
+            if (!polynomial_.FollowInParts(CurrentTable(updating_)))
+                return;
+            if (abscissaeRestarted_)
+                PointsList->Clear();
+            if (tableRestarted_)
+                DifferencesList->Clear();
+            abscissaeRestarted_ = tableRestarted_ = false;
+            Fill(*DifferencesList, DifferenceLines(polynomial_));
+            Fill(*NewtonList, NewtonLines(polynomial_));
+            Fill(*PowerList, PowerLines(polynomial_));
+            Fill(*PointsList, PointLines(polynomial_));
+            step_ = Step::Curves;
+            return;
+        case Step::Curves:
+            figures_ = WorkOutCurves(updating_);
+            Fill(*MaximaList, MaximaLines(*figures_));
+            ErrorPlot->Refresh();
+            ShowBasis();
+            step_ = Step::Precision;
+            return;
+        case Step::Precision:
+            figures_->precision = MeasurePrecision(updating_);
+            Fill(*PrecisionList, PrecisionLines(*figures_));
+            step_ = Step::Done;
+            return;
+        case Step::Done:
+            return;
+        }
     } catch (const std::exception& error) {
-        polynomial_ = LessonPolynomial();
-        figures_.reset();
-        for (TListBox* list : {DifferencesList, NewtonList, PowerList, MaximaList, PrecisionList})
-            Fill(*list, {FailureLine(error)});
-        PointsList->Clear();
+        ShowFailure(error);
     }
+}
+
+void TForm2::ShowFailure(const std::exception& error)
+{
+    step_ = Step::Done;
+    polynomial_ = LessonPolynomial();
+    figures_.reset();
+    for (TListBox* list : {DifferencesList, NewtonList, PowerList, MaximaList, PrecisionList})
+        Fill(*list, {FailureLine(error)});
+    PointsList->Clear();
     ErrorPlot->Refresh();
     ShowBasis();
 }

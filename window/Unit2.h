@@ -14,6 +14,7 @@
 #include "PaintBox.h"
 #include "PlotState.h"
 #include <memory>
+#include <optional>
 
 #include "LessonFigures.h"
 #include "LessonNodes.h"
@@ -57,23 +58,45 @@ public:
 
     // Shown, brought to the front and up to date.
     void Open();
-    // The main window's state changed: shown anew while open; otherwise
-    // when next opened.
+    // The main window's state changed: shown anew while open, once the main
+    // window's own answer is on the screen (several changes before then
+    // shown as one, the latest); otherwise when next opened.
     void Follow();
 
     static const FormClass& Class();
 
 private:
+    // The update, in steps: the polynomial and its lists; the curves, their
+    // plots and maxima; the precision. After a change each runs as a call of
+    // its own (Application->RunLater), so that input that comes in between
+    // is answered between them; on opening they run at once.
+    enum class Step { Polynomial, Curves, Precision, Done };
     void ShowState();
+    void AskForStep();
+    void RunStep();
+    void ShowStep();
+    void ShowFailure(const std::exception& error);
     void ShowBasis();
     void EnterNodes(NodeKind kind);
 
     LessonPolynomial polynomial_;  // of the table shown
     std::unique_ptr<LessonFigures> figures_;  // its plots' and numbers; null where they failed
-    PlotState shownState_;         // what it was worked out from
-    bool stale_ = true;        // the state changed while the window was closed
+    std::optional<PlotState> followed_;  // the latest state shown, or being shown
+    PlotState updating_;       // what the steps work out
+    Step step_ = Step::Done;   // the next step
+    bool restart_ = false;     // a change came: the next step begins again with it
+    bool stepAsked_ = false;   // a step waits to run
+    bool stale_ = true;        // the state changed since it was last shown whole
+    // Since the last state shown the points were not only added to (the
+    // list of points, and the table of differences, begin anew as they do
+    // after each such change shown alone).
+    bool abscissaeRestarted_ = false;
+    bool tableRestarted_ = false;
     bool enteringNodes_ = false;  // the nodes go in as one change
     int basisColumn_ = -1;     // the basis plot's column read at; -1: its middle
+    // Held by this window alone: a step waiting when it is destroyed finds
+    // it expired and does nothing.
+    std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
 };
 
 extern TForm2* Form2;

@@ -2,6 +2,9 @@
 // lesson_bench (bench/LessonBench.cpp), each run on the page's one thread
 // over and over for at least MinSeconds and at least MinRuns times, the
 // median time of one printed a line each: "NAME<TAB>MILLISECONDS<TAB>RUNS".
+// And the other steps of the window's update after a change, each alone:
+// the slowest part of the mode toggled (LessonPolynomial::FollowInParts),
+// the curves over the visible columns, the precision of the drawn curve.
 // bench/web/lesson-bench.mjs runs it in headless Chromium.
 #include <algorithm>
 #include <chrono>
@@ -9,8 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "LessonCurves.h"
 #include "LessonPointSets.h"
 #include "LessonPolynomial.h"
+#include "LessonPrecision.h"
+#include "LessonTable.h"
 
 namespace {
 
@@ -66,6 +72,31 @@ int main()
                 const std::size_t shown = ShowSection(p, crosshair);
                 seconds = std::chrono::duration<double>(Clock::now() - start).count();
                 return shown;
+            });
+            const PointTable other = CurrentTable(set.make(PointCapacity, !preset));
+            const LessonPolynomial toggledFrom(other);
+            Time("LessonTogglePart/" + name, [&](double& seconds) {
+                LessonPolynomial p = toggledFrom;
+                seconds = 0;
+                for (bool done = false; !done;) {
+                    const auto start = Clock::now();
+                    done = p.FollowInParts(table);
+                    seconds = std::max(seconds, std::chrono::duration<double>(Clock::now() - start).count());
+                }
+                return static_cast<std::size_t>(p.PointCount());
+            });
+            const PlotState state = set.make(PointCapacity, preset);
+            Time("LessonCurves/" + name, [&](double& seconds) {
+                const auto start = Clock::now();
+                const LessonCurves curves(LessonTableOf(state), VisibleColumns(state));
+                seconds = std::chrono::duration<double>(Clock::now() - start).count();
+                return static_cast<std::size_t>(curves.PointCount());
+            });
+            Time("LessonPrecision/" + name, [&](double& seconds) {
+                const auto start = Clock::now();
+                const auto precision = MeasurePrecision(state);
+                seconds = std::chrono::duration<double>(Clock::now() - start).count();
+                return static_cast<std::size_t>(precision.has_value());
             });
             Time("LessonWholeTable/" + name, [&](double& seconds) {
                 const auto start = Clock::now();

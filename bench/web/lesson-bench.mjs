@@ -16,12 +16,15 @@ try {
     const lines = (await page.textContent('#times')).trim().split('\n');
     console.log(`${'scenario'.padEnd(60)} ${'ms'.padStart(9)} ${'runs'.padStart(6)}`);
     let slowest = { ms: 0 };
+    let slowestStep = { ms: 0 };
     for (const line of lines) {
       const [name, ms, runs] = line.split('\t');
       console.log(`${name.padEnd(60)} ${Number(ms).toFixed(3).padStart(9)} ${runs.padStart(6)}`);
       if (name.startsWith('LessonAfterAPoint/') && Number(ms) > slowest.ms) slowest = { name, ms: Number(ms) };
+      if (/^Lesson(TogglePart|Curves|Precision)\//.test(name) && Number(ms) > slowestStep.ms) slowestStep = { name, ms: Number(ms) };
     }
-    console.log(`slowest update after a point: ${slowest.ms.toFixed(1)} ms (${slowest.name}), target <= ${TargetMs} ms`);
+    console.log(`slowest polynomial section after a point: ${slowest.ms.toFixed(1)} ms (${slowest.name}), target <= ${TargetMs} ms`);
+    console.log(`slowest other step run alone between events: ${slowestStep.ms.toFixed(1)} ms (${slowestStep.name})`);
   } finally {
     await server.close();
   }

@@ -1,6 +1,7 @@
 #include "LessonPolynomial.h"
 
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 #include <utility>
 
@@ -93,7 +94,7 @@ void LessonPolynomial::Follow(const PointTable& table)
 {
     CheckTable(table);
     if (SameAbscissae(table, table_) && !Extends(table, table_)) {
-        Refill(table.Y);
+        Refill(table.Y, static_cast<std::size_t>(-1));
         return;
     }
     if (!Extends(table, table_)) {
@@ -114,49 +115,112 @@ void LessonPolynomial::Follow(const PointTable& table)
     }
 }
 
-void LessonPolynomial::Refill(const std::vector<double>& ordinates)
+namespace {
+bool SameBits(const std::vector<double>& a, const std::vector<double>& b)
 {
-    // Built aside, so that nothing is changed when a datum is refused.
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0);
+}
+
+// The rows of the differences a part works out, counted by the cubes of
+// their lengths (what their big products cost, roughly): about 4 ms on the
+// desktop.
+constexpr std::size_t PartBudget = 400000;
+} // namespace
+
+bool LessonPolynomial::FollowInParts(const PointTable& table)
+{
+    CheckTable(table);
+    if (SameAbscissae(table, table_) && !Extends(table, table_))
+        return Refill(table.Y, PartBudget);
+    Follow(table);
+    return true;
+}
+
+void LessonPolynomial::SwapFilling(Filling& filling)
+{
+    std::swap(table_.Y, filling.Y);
+    std::swap(numerators_, filling.numerators);
+    std::swap(differences_, filling.differences);
+    std::swap(powerDenominator_, filling.powerDenominator);
+    std::swap(powerNumerators_, filling.powerNumerators);
+    std::swap(power_, filling.power);
+}
+
+bool LessonPolynomial::Refill(const std::vector<double>& ordinates, std::size_t budget)
+{
+    if (replaced_ && SameBits(replaced_->Y, ordinates)) {
+        SwapFilling(*replaced_);
+        return true;
+    }
+    // Built aside, so that nothing is changed until it is done.
+    if (!refilling_ || !SameBits(refilling_->Y, ordinates))
+        refilling_ = Filling{ordinates, {}, {}, One, {}, {}, 0};
     const std::size_t n = ordinates.size();
-    std::vector<std::vector<Dyadic>> numerators(n);
-    std::vector<std::vector<ExactNumber>> differences(n);
-    for (std::size_t j = 0; j < n; ++j) {
-        std::vector<Dyadic>& row = numerators[j];
-        row.resize(j + 1);
+    std::vector<std::vector<Dyadic>>& numerators = refilling_->numerators;
+    std::vector<std::vector<ExactNumber>>& differences = refilling_->differences;
+    std::size_t spent = 0;
+    for (std::size_t j = numerators.size(); j < n; ++j) {
+        if (spent >= budget)
+            return false;
+        spent += (j + 1) * (j + 1) * (j + 1);
+        std::vector<Dyadic> row(j + 1);
         row[j] = DyadicOf(ordinates[j]);
         for (std::size_t i = j; i-- > 0;)
             row[i] = row[i + 1] * fromRows_[j][i] - numerators[j - 1][i] * towardsNews_[j][i];
-        differences[j].reserve(j + 1);
+        std::vector<ExactNumber> rowDifferences;
+        rowDifferences.reserve(j + 1);
         for (std::size_t i = 0; i <= j; ++i)
-            differences[j].push_back(Quotient(row[i], denominators_[j][i]));
+            rowDifferences.push_back(Quotient(row[i], denominators_[j][i]));
+        numerators.push_back(std::move(row));
+        differences.push_back(std::move(rowDifferences));
     }
-    numerators_ = std::move(numerators);
-    differences_ = std::move(differences);
-    table_.Y = ordinates;
-    MakePowerForm();
+    // The power form, nested from the last coefficient a few at a time,
+    // then its texts.
+    Filling& f = *refilling_;
+    const std::size_t nestingCost = n * n * n / 8;
+    for (; f.nested < n; ++f.nested) {
+        if (spent >= budget)
+            return false;
+        spent += nestingCost;
+        NestPowerForm(n - 1 - f.nested, numerators, f.powerNumerators, f.powerDenominator);
+    }
+    if (f.power.size() != f.powerNumerators.size()) {
+        if (spent >= budget)
+            return false;
+        for (const Dyadic& q : f.powerNumerators)
+            f.power.push_back(Quotient(q, f.powerDenominator));
+    }
+    Filling done = std::move(f);
+    refilling_.reset();
+    SwapFilling(done);
+    replaced_ = std::move(done);
+    return true;
 }
 
 void LessonPolynomial::MakePowerForm()
 {
+    powerNumerators_.clear();
+    powerDenominator_ = One;
+    for (std::size_t k = abscissae_.size(); k-- > 0;)
+        NestPowerForm(k, numerators_, powerNumerators_, powerDenominator_);
+    MakePowerTexts();
+}
+
+void LessonPolynomial::NestPowerForm(std::size_t k, const std::vector<std::vector<Dyadic>>& numerators,
+                                     std::vector<Dyadic>& powerNumerators, Dyadic& powerDenominator) const
+{
     // From the Newton form, nested from its last coefficient: with
     // G_k = W[0..n-1] / W[0..k] (the product of the later ratios),
     //   T_{n-1} = N[0..n-1],  T_k = N[0..k] G_k + (x - x_k) T_{k+1},
-    // and T_0 = W[0..n-1] p.
-    const std::size_t n = abscissae_.size();
-    powerNumerators_.clear();
-    powerDenominator_ = One;
-    for (std::size_t k = n; k-- > 0;) {
-        // (x - x_k) times T.
-        std::vector<Dyadic> shifted(powerNumerators_.size() + 1);
-        for (std::size_t m = 0; m < powerNumerators_.size(); ++m) {
-            shifted[m + 1] = shifted[m + 1] + powerNumerators_[m];
-            shifted[m] = shifted[m] - abscissae_[k] * powerNumerators_[m];
-        }
-        shifted[0] = shifted[0] + numerators_[k][0] * powerDenominator_;
-        powerNumerators_ = std::move(shifted);
-        powerDenominator_ = powerDenominator_ * ratios_[k];
+    // and T_0 = W[0..n-1] p. Here (x - x_k) times T, and the term added.
+    std::vector<Dyadic> shifted(powerNumerators.size() + 1);
+    for (std::size_t m = 0; m < powerNumerators.size(); ++m) {
+        shifted[m + 1] = shifted[m + 1] + powerNumerators[m];
+        shifted[m] = shifted[m] - abscissae_[k] * powerNumerators[m];
     }
-    MakePowerTexts();
+    shifted[0] = shifted[0] + numerators[k][0] * powerDenominator;
+    powerNumerators = std::move(shifted);
+    powerDenominator = powerDenominator * ratios_[k];
 }
 
 void LessonPolynomial::MakePowerTexts()
@@ -174,6 +238,9 @@ void LessonPolynomial::Append(double x, double y, bool updatePower)
     //   N[i..j] = N[i+1..j] * prod_{m=i+1}^{j-1} (x_m - x_i)
     //           - N[i..j-1] * prod_{m=i+1}^{j-1} (x_j - x_m),
     // and W[i..j] = W[i+1..j] * prod_{m=i+1}^{j} (x_m - x_i).
+    // Other abscissae: no other data's work is of use any more.
+    replaced_.reset();
+    refilling_.reset();
     const auto j = table_.X.size();
     const Dyadic xj = DyadicOf(x);
     std::vector<Dyadic> gap(j); // x_j - x_i

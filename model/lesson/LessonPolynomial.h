@@ -5,6 +5,7 @@
 // x are kept as exact rationals; every number shown is the exact value
 // correctly rounded to 17 significant digits (ExactToStr).
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,15 @@ public:
     // any other table (a point fewer, "Cancella", the mode toggled) is made
     // afresh. Raises as the constructor does, and then keeps what it had.
     void Follow(const PointTable& table);
+    // The same, a part at a time, for a caller that answers its user between
+    // the parts: the same abscissae with other data (the mode toggled) are
+    // worked out some rows of the differences a call, aside, and taken on
+    // by the call that ends them (about 4 ms each at 51 points on the
+    // desktop); any other table at once. True once this is the table's
+    // polynomial; until then it is the one it was. Another table between
+    // the calls begins anew. The data last replaced are kept: toggled back,
+    // the polynomial is theirs at once.
+    bool FollowInParts(const PointTable& table);
 
     int PointCount() const { return static_cast<int>(table_.X.size()); }
     int Degree() const { return PointCount() - 1; }
@@ -79,12 +89,28 @@ private:
     // adds (a new diagonal), and with updatePower the power form's numbers
     // (not their texts) brought up to it.
     void Append(double x, double y, bool updatePower);
+    // What depends on the data and not on the abscissae alone.
+    struct Filling {
+        std::vector<double> Y;
+        std::vector<std::vector<Dyadic>> numerators;
+        std::vector<std::vector<ExactNumber>> differences;
+        Dyadic powerDenominator{1, 0};
+        std::vector<Dyadic> powerNumerators;
+        std::vector<ExactNumber> power;
+        std::size_t nested = 0;  // the power form's nestings done, from the last coefficient
+    };
+    void SwapFilling(Filling& filling);
     // The same abscissae with other ordinates (the mode toggled): the
     // numerators and the differences made again from the kept factors of
-    // their recurrence, the denominators kept, the power form made afresh.
-    void Refill(const std::vector<double>& ordinates);
-    // The power form made from the Newton form, and its numbers' texts.
+    // their recurrence, the denominators kept, the power form made afresh;
+    // rows worth about `budget` (the cubes of their lengths) this call. True
+    // once done.
+    bool Refill(const std::vector<double>& ordinates, std::size_t budget);
+    // The power form made from the Newton form, and its numbers' texts; one
+    // nesting of it, the k-th coefficient's, from the numerators given.
     void MakePowerForm();
+    void NestPowerForm(std::size_t k, const std::vector<std::vector<Dyadic>>& numerators,
+                       std::vector<Dyadic>& powerNumerators, Dyadic& powerDenominator) const;
     void MakePowerTexts();
 
     PointTable table_;
@@ -105,4 +131,8 @@ private:
     std::vector<Dyadic> powerNumerators_;
     std::vector<Dyadic> nodePolynomial_{Dyadic{1, 0}};
     std::vector<ExactNumber> power_;
+    // With the same abscissae: the data replaced last, and the data being
+    // worked out (its rows so far).
+    std::optional<Filling> replaced_;
+    std::optional<Filling> refilling_;
 };

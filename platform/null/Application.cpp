@@ -49,6 +49,7 @@ void TApplication::Run()
 
 void TApplication::Shutdown()
 {
+    laterCalls_.clear();
     forms_.clear();
 }
 

@@ -24,9 +24,8 @@ TControl& ControlAt(TForm& window, int x, int y)
             return *window.Controls(i);
     return window;
 }
-}  // namespace
 
-void MousePress(TForm& window, int x, int y, TMouseButton, TShiftState)
+void Press(TForm& window, int x, int y)
 {
     TControl& control = ControlAt(window, x, y);
     ImplOf(window).pressed = &control;
@@ -40,7 +39,7 @@ void MousePress(TForm& window, int x, int y, TMouseButton, TShiftState)
         ListPressed(*list, y - list->Top());
 }
 
-void MouseRelease(TForm& window, int x, int y, TMouseButton button, TShiftState shift)
+void Release(TForm& window, int x, int y, TMouseButton button, TShiftState shift)
 {
     TControl* pressed = ImplOf(window).pressed;
     ImplOf(window).pressed = nullptr;
@@ -52,17 +51,7 @@ void MouseRelease(TForm& window, int x, int y, TMouseButton button, TShiftState 
         RunOnClick(*clicked);
 }
 
-void MousePressOnDevice(TForm& window, long x, long y, double scale, TMouseButton button, TShiftState shift)
-{
-    MousePress(window, PixelOfDevicePixel(x, scale), PixelOfDevicePixel(y, scale), button, shift);
-}
-
-void MouseReleaseOnDevice(TForm& window, long x, long y, double scale, TMouseButton button, TShiftState shift)
-{
-    MouseRelease(window, PixelOfDevicePixel(x, scale), PixelOfDevicePixel(y, scale), button, shift);
-}
-
-void PressKey(TForm& window, NullKey key, TShiftState shift, bool repeated)
+void Key(TForm& window, NullKey key, TShiftState shift, bool repeated)
 {
     if (key == NullKey::Tab && (shift.keys & (ssCtrl | ssAlt)) == 0) {
         MoveFocusAlongChain(window, (shift.keys & ssShift) == 0);
@@ -82,6 +71,37 @@ void PressKey(TForm& window, NullKey key, TShiftState shift, bool repeated)
         ListKey(*list, key, shift);
     else if (auto* box = dynamic_cast<TPaintBox*>(focused))
         PlotKey(*box, key, shift, repeated);
+}
+}  // namespace
+
+// Each input handled, the calls it left run, as the event loop runs them
+// before the next input.
+void MousePress(TForm& window, int x, int y, TMouseButton, TShiftState)
+{
+    Press(window, x, y);
+    RunCallsAfterInput();
+}
+
+void MouseRelease(TForm& window, int x, int y, TMouseButton button, TShiftState shift)
+{
+    Release(window, x, y, button, shift);
+    RunCallsAfterInput();
+}
+
+void MousePressOnDevice(TForm& window, long x, long y, double scale, TMouseButton button, TShiftState shift)
+{
+    MousePress(window, PixelOfDevicePixel(x, scale), PixelOfDevicePixel(y, scale), button, shift);
+}
+
+void MouseReleaseOnDevice(TForm& window, long x, long y, double scale, TMouseButton button, TShiftState shift)
+{
+    MouseRelease(window, PixelOfDevicePixel(x, scale), PixelOfDevicePixel(y, scale), button, shift);
+}
+
+void PressKey(TForm& window, NullKey key, TShiftState shift, bool repeated)
+{
+    Key(window, key, shift, repeated);
+    RunCallsAfterInput();
 }
 
 bool SetFocus(TControl& control)

@@ -126,6 +126,24 @@ bool SetFocus(TControl& control);
 void ScrollList(TListBox& list, int top);
 void TurnWheel(TListBox& list, int notches);
 
+// ---- For the tests: the calls run later (TApplication::RunLater).
+
+// Each mouse press and release and each key above, once handled, runs the
+// calls it left waiting (and those they leave in turn) before it returns, as the desktop's event loop runs
+// them before the user's next input. While a HeldCalls lives they wait
+// instead, for the test to look at what the input alone did and to run them
+// itself.
+class HeldCalls {
+public:
+    HeldCalls();
+    ~HeldCalls();
+    HeldCalls(const HeldCalls&) = delete;
+    HeldCalls& operator=(const HeldCalls&) = delete;
+};
+// Runs the calls waiting, and those they leave, to the end, held or not; how
+// many ran.
+int RunWaitingCalls();
+
 // ---- For the tests: reading back what the window system shows and tells.
 
 // The control with the keyboard's focus on the window; null for none.
@@ -230,6 +248,9 @@ void MoveCurrentLine(TListBox& list, int line);
 // gone with its window.
 void NoteFrontWindow(const TForm* window);
 void ForgetWindow(const TControl::Impl* part);
+
+// An input handled: the calls waiting run, unless held.
+void RunCallsAfterInput();
 
 // Records an error box or an announcement.
 void RecordErrorBox(const std::string& title, const std::string& text);

@@ -24,11 +24,38 @@ TApplication TheApplication;
 
 TApplication* const Application = &TheApplication;
 
+namespace {
+// Receives the request for the next call run later. Posted at Qt's low
+// priority, the one a widget's repaint is posted at: the repaints a handler
+// asked for are posted before, and so handled (drawn and flushed to the
+// screen) before the call; and Qt takes the window system's input between
+// two rounds of posted events.
+class LaterCalls final : public QObject {
+public:
+    static QEvent::Type Type()
+    {
+        static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+        return type;
+    }
+    void Ask() { QCoreApplication::postEvent(this, new QEvent(Type()), Qt::LowEventPriority); }
+
+protected:
+    bool event(QEvent* event) override
+    {
+        if (event->type() != Type())
+            return QObject::event(event);
+        Application->RunFirstLaterCall();
+        return true;
+    }
+};
+}  // namespace
+
 struct TApplication::Impl {
     // What Qt is given for the command line: the program's name alone.
     int qtArgc = 0;
     char* qtArgv[2] = {nullptr, nullptr};
     std::unique_ptr<QApplication> qt;
+    std::unique_ptr<LaterCalls> laterCalls;  // with qt
 };
 
 TApplication::TApplication() : impl_(std::make_unique<Impl>())
@@ -48,6 +75,7 @@ void TApplication::Initialize(int& argc, char** argv)
     impl_->qtArgv[0] = argc > 0 && argv[0] != nullptr ? argv[0] : unnamed;
     impl_->qtArgc = 1;
     impl_->qt = std::make_unique<QApplication>(impl_->qtArgc, impl_->qtArgv);
+    impl_->laterCalls = std::make_unique<LaterCalls>();
     // The controls are placed to the pixel; Fusion is on every system and
     // its buttons and fields hold the design's captions in the design's
     // sizes, which wider styles need not.
@@ -102,8 +130,16 @@ void TApplication::Run()
 
 void TApplication::Shutdown()
 {
+    laterCalls_.clear();
     forms_.clear();
+    impl_->laterCalls.reset();
     impl_->qt.reset();
+}
+
+void TApplication::AskForLaterCall()
+{
+    if (impl_->laterCalls)
+        impl_->laterCalls->Ask();
 }
 
 std::string TApplication::Title() const

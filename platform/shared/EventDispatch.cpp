@@ -1,7 +1,9 @@
 // The dispatcher every event handler runs through and the error report it
-// ends in, and the announcements to screen readers: the same on every
-// platform, each of which shows the error box and hands an announcement on
-// in its own way (TApplication::ShowErrorBox, TApplication::SendAnnouncement).
+// ends in, the calls run later, and the announcements to screen readers: the
+// same on every platform, each of which shows the error box, hands an
+// announcement on and waits for its events in its own way
+// (TApplication::ShowErrorBox, TApplication::SendAnnouncement,
+// TApplication::AskForLaterCall).
 #include "Application.h"
 
 #include <utility>
@@ -19,6 +21,25 @@ void TApplication::DispatchEvent(const std::function<void()>& handler) noexcept
     } catch (...) {
         Report("Unknown error");
     }
+}
+
+void TApplication::RunLater(std::function<void()> call)
+{
+    laterCalls_.push_back(std::move(call));
+    // One request at a time: each call run asks for the next.
+    if (laterCalls_.size() == 1)
+        AskForLaterCall();
+}
+
+void TApplication::RunFirstLaterCall() noexcept
+{
+    if (laterCalls_.empty())
+        return;
+    const std::function<void()> call = std::move(laterCalls_.front());
+    laterCalls_.pop_front();
+    if (!laterCalls_.empty())
+        AskForLaterCall();
+    DispatchEvent(call);
 }
 
 void TApplication::ShowException(const std::exception& error) noexcept

@@ -1,5 +1,9 @@
 #include "Application.h"
 
+#include <emscripten/emscripten.h>
+#include <emscripten/html5.h>
+
+#include <cstdint>
 #include <memory>
 
 #include "Convert.h"
@@ -42,8 +46,44 @@ void TApplication::Run()
     DomFocusFirst(ElementOf(*main));
 }
 
+namespace {
+// The request for the next call run later: its number, 0 for none. Two
+// ways lead to the call and the first taken ends the request: a frame,
+// then a task after it, which comes once the browser has drawn what the
+// handler changed (a task queued at once may run before the drawing); and,
+// for a page that draws no frames while it is hidden, a timer.
+std::uintptr_t laterRequest = 0;
+constexpr int HiddenPageMilliseconds = 100;
+
+void RunLaterCall(void* request)
+{
+    if (reinterpret_cast<std::uintptr_t>(request) != laterRequest)
+        return;
+    laterRequest = 0;
+    Application->RunFirstLaterCall();
+    ShowChangedPictures();
+}
+
+EM_BOOL AfterFrame(double, void* request)
+{
+    emscripten_async_call(RunLaterCall, request, 0);
+    return EM_FALSE;
+}
+}  // namespace
+
+void TApplication::AskForLaterCall()
+{
+    static std::uintptr_t requests = 0;
+    laterRequest = ++requests;
+    void* request = reinterpret_cast<void*>(laterRequest);
+    emscripten_request_animation_frame(AfterFrame, request);
+    emscripten_async_call(RunLaterCall, request, HiddenPageMilliseconds);
+}
+
 void TApplication::Shutdown()
 {
+    laterCalls_.clear();
+    laterRequest = 0;
     forms_.clear();
 }
 

@@ -20,6 +20,7 @@ TApplication* const Application = &TheApplication;
 struct TApplication::Impl {
     bool initialized = false;
     bool com = false;  // this thread's apartment, ours to leave
+    UINT_PTR laterTimer = 0;  // the thread's timer that runs the next call later; 0: none
 };
 
 HINSTANCE Instance()
@@ -138,8 +139,31 @@ void HandleMessage(HWND window, MSG& message)
     DispatchMessageW(&message);
 }
 
+namespace {
+// The next call run later. A timer's message is the last a thread's queue
+// gives out, after the user's input and the windows' paints: what a handler
+// changed is drawn first, and input that comes in between two calls is
+// answered between them. A thread's timer (no window): the modal loops of
+// the error box and of a window's move dispatch it too.
+void CALLBACK RunLaterCall(HWND, UINT, UINT_PTR timer, DWORD)
+{
+    KillTimer(nullptr, timer);
+    Application->RunFirstLaterCall();
+}
+}  // namespace
+
+void TApplication::AskForLaterCall()
+{
+    impl_->laterTimer = SetTimer(nullptr, 0, USER_TIMER_MINIMUM, RunLaterCall);
+}
+
 void TApplication::Shutdown()
 {
+    laterCalls_.clear();
+    if (impl_->laterTimer != 0) {
+        KillTimer(nullptr, impl_->laterTimer);
+        impl_->laterTimer = 0;
+    }
     forms_.clear();
     if (impl_->com) {
         CoUninitialize();

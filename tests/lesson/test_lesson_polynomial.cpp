@@ -151,6 +151,58 @@ TEST(LessonFollows, AnyOtherChangeAsAFreshTable)
     ExpectSamePolynomial(followed, LessonPolynomial(changed));
 }
 
+// Every text the lesson shows of both, the same (each the exact value
+// correctly rounded: cheaper than ExpectSamePolynomial at 51 points).
+void ExpectSameTexts(const LessonPolynomial& a, const LessonPolynomial& b)
+{
+    ASSERT_EQ(a.PointCount(), b.PointCount());
+    const int n = a.PointCount();
+    for (int k = 0; k < n; ++k)
+        for (int i = 0; i + k < n; ++i)
+            ASSERT_EQ(a.DividedDifference(i, k).Text, b.DividedDifference(i, k).Text) << i << ", " << k;
+    EXPECT_EQ(a.NewtonText(), b.NewtonText());
+    EXPECT_EQ(a.CopyLatex(), b.CopyLatex());
+    EXPECT_EQ(a.Evaluate(0.3).Text, b.Evaluate(0.3).Text);
+}
+
+// The mode toggled at 51 points, in parts: the old polynomial until the last
+// part, then the new one as a fresh table has it; toggled back, and again,
+// at once; other data half-way through begin anew.
+TEST(LessonFollows, TheToggleInPartsAsAFreshTable)
+{
+    PlotState state = ChebyshevState(PointCapacity, false);
+    const PointTable clicked = CurrentTable(state);
+    state.PresetMode = true;
+    const PointTable sine = CurrentTable(state);
+    const LessonPolynomial clickedFresh(clicked);
+    const LessonPolynomial sineFresh(sine);
+
+    LessonPolynomial followed(clicked);
+    int parts = 1;
+    while (!followed.FollowInParts(sine)) {
+        ++parts;
+        ASSERT_EQ(followed.PowerText(), clickedFresh.PowerText());
+    }
+    EXPECT_GT(parts, 2);
+    ExpectSameTexts(followed, sineFresh);
+    for (const LessonPolynomial* fresh : {&clickedFresh, &sineFresh}) {
+        EXPECT_TRUE(followed.FollowInParts(fresh->Table()));  // the data kept: at once
+        ExpectSameTexts(followed, *fresh);
+    }
+
+    // Half-way to other data, yet other data.
+    PointTable changed = clicked;
+    changed.Y[7] = -changed.Y[7];
+    ASSERT_FALSE(followed.FollowInParts(changed));
+    changed.Y[9] = -changed.Y[9];
+    while (!followed.FollowInParts(changed)) {
+    }
+    ExpectSameTexts(followed, LessonPolynomial(changed));
+    // A point fewer: at once.
+    EXPECT_TRUE(followed.FollowInParts(Prefix(sine, 50)));
+    ExpectSameTexts(followed, LessonPolynomial(Prefix(sine, 50)));
+}
+
 TEST(LessonRefuses, TablesWithoutAPolynomialAndKeepsWhatItHad)
 {
     const double inf = std::numeric_limits<double>::infinity();

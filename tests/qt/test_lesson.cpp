@@ -7,6 +7,8 @@
 #include <QClipboard>
 #include <QListWidget>
 #include <QTest>
+#include <optional>
+#include <string>
 
 #include "FormLoader.h"
 #include "Unit2.h"
@@ -75,5 +77,48 @@ TEST_F(LessonWindow, AClickOnAPointAndCopiaReachTheHandlers)
     Click(lesson->CopyButton);
     EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString().rfind("p(x) = ", 0), 0u)
         << QGuiApplication::clipboard()->text().toStdString();
+    EXPECT_TRUE(errors.empty());
+}
+
+namespace {
+// Notes, at the first paint of the main window's list of abscissae that
+// shows a point, the first line the lesson's table of differences shows.
+class FirstPaintWithAPoint final : public QObject {
+public:
+    FirstPaintWithAPoint(QListWidget* list, const TListBox* lessonList) : list_(list), lessonList_(lessonList)
+    {
+        list_->viewport()->installEventFilter(this);
+    }
+    std::optional<std::string> lessonLine;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && list_->count() > 0 && !lessonLine)
+            lessonLine = lessonList_->Items()->Strings(0);
+        return false;
+    }
+
+private:
+    QListWidget* list_;
+    const TListBox* lessonList_;
+};
+}  // namespace
+
+// A point entered with the lesson open: the main window's list is painted
+// with it before the lesson shows it, which it then does without more input.
+TEST_F(LessonWindow, TheMainWindowIsPaintedBeforeTheLessonFollows)
+{
+    OpenWindow();
+    lesson = BuildForm(Form2);
+    Click(form->Button4);  // the clicked ordinates
+    lesson->Open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(WidgetOf(*lesson)));
+    ASSERT_EQ(lesson->DifferencesList->Items()->Strings(0), "Nessun punto inserito.");
+    FirstPaintWithAPoint watch(static_cast<QListWidget*>(WidgetOf(*form->ListBox1)), lesson->DifferencesList);
+    ReleaseAt(100, 100);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return lesson->DifferencesList->Items()->Strings(0).rfind("f[x0]", 0) == 0; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return watch.lessonLine.has_value(); }));
+    EXPECT_EQ(*watch.lessonLine, "Nessun punto inserito.");
     EXPECT_TRUE(errors.empty());
 }

@@ -64,6 +64,37 @@ describe('the lesson', () => {
     }
   });
 
+  test('follows a point after the page has drawn the main window\'s answer', async () => {
+    const { page: p, context, problems } = await openPage(served.browser, `${served.server.origin}/index.html`);
+    try {
+      await p.click('#open-lesson');
+      // What changes, in order: the main window's list of abscissae, the
+      // frames the page draws, the lesson's table of differences.
+      await p.evaluate(() => {
+        window.seen = [];
+        const watch = (id, what) => new MutationObserver(() => window.seen.push(what))
+          .observe(document.getElementById(id), { childList: true, subtree: true, characterData: true });
+        watch('ListBox1', 'main');
+        watch('DifferencesList', 'lesson');
+        const frame = () => {
+          window.seen.push('frame');
+          requestAnimationFrame(frame);
+        };
+        requestAnimationFrame(frame);
+      });
+      await p.click('#PaintBox1', { position: { x: 100, y: 100 } });
+      await p.waitForFunction(() => document.getElementById('DifferencesList').children[0].textContent.startsWith('f[x0]'));
+      const seen = await p.evaluate(() => window.seen);
+      const main = seen.indexOf('main');
+      const lesson = seen.indexOf('lesson');
+      assert.ok(main >= 0 && lesson > main, seen.join(' '));
+      assert.ok(seen.slice(main, lesson).includes('frame'), `a frame drawn between them: ${seen.join(' ')}`);
+      assert.deepEqual(problems, []);
+    } finally {
+      await context.close();
+    }
+  });
+
   test('its nodes are in the link Copia link copies', async () => {
     const { page: p, context } = await openPage(served.browser, `${served.server.origin}/index.html`);
     try {
