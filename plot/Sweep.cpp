@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "AbscissaSkip.h"
+#include "CurveTrace.h"
 #include "FastSine.h"
 #include "LagrangeEnclosure.h"
 #include "Magnitude.h"
@@ -121,9 +122,10 @@ public:
         }
     }
 
-    // Sets the pixels of the samples in order; an error that ends the sweep
-    // passes on after the pixels of the samples before it.
-    void Plot(PlotSurface& surface, const std::vector<double>& samples)
+    // Sets the pixels of the samples in order, each lit in the trace too; an
+    // error that ends the sweep passes on after the pixels of the samples
+    // before it.
+    void Plot(PlotSurface& surface, const std::vector<double>& samples, CurveTrace& trace)
     {
         samples_ = &samples;
         dots_.assign(samples.size(), Dot{});
@@ -160,8 +162,10 @@ public:
             if (sample == failedAt)
                 std::rethrow_exception(error);
             const Dot& dot = dots_[sample];
-            if (dot.drawn)
+            if (dot.drawn) {
                 surface.SetPixel(dot.column, dot.row, color);
+                trace.Light(dot.column, dot.row);
+            }
         }
     }
 
@@ -367,7 +371,7 @@ private:
     long long exact_ = 0;
 };
 
-SweepStats Sweep(PlotSurface& surface, const PlotState& state, Curve curve)
+SweepStats Sweep(PlotSurface& surface, const PlotState& state, Curve curve, CurveTrace& trace)
 {
     SweepStats stats;
     const SurfaceRun run = SurfaceRunOf(state);
@@ -385,23 +389,39 @@ SweepStats Sweep(PlotSurface& surface, const PlotState& state, Curve curve)
         samples.clear();
         x = AppendAbscissae(x, AbscissaStep, end, kBatchSize, samples);
         stats.evaluated += static_cast<long long>(samples.size());
-        plotter.Plot(surface, samples);
+        plotter.Plot(surface, samples, trace);
     }
     stats.threads = plotter.ThreadsUsed();
     stats.exact = plotter.EvaluatedExactly();
     return stats;
+}
+// The trace of a curve about to be drawn: the surface's size, the x axis
+// where the empty plot draws it, and the entered points' columns.
+CurveTrace PlotTrace(const PlotSurface& surface, const PlotState& state)
+{
+    CurveTrace trace = CurveTrace::Blank(surface.Width(), surface.Height(), state.BoxHeight / 2);
+    for (int i = 0; i < state.PointCount && i < PointCapacity; ++i) {
+        try {
+            trace.Mark(static_cast<int>(std::clamp<std::int64_t>(RoundPixel(WorldToScreenX(state, state.PointX[i])),
+                                                                 -1, surface.Width())));
+        } catch (const EMathError&) {
+            // No column at this zoom: no mark.
+        }
+    }
+    return trace;
 }
 }  // namespace
 
 SweepStats SweepCurveWithStats(PlotSurface& surface, const PlotState& state, Curve curve)
 {
     surface.NoteState(state);
+    CurveTrace trace = PlotTrace(surface, state);
     try {
-        const SweepStats stats = Sweep(surface, state, curve);
-        surface.NoteCurve(CurveDescription(state, curve, true));
+        const SweepStats stats = Sweep(surface, state, curve, trace);
+        surface.NoteCurve(CurveDescription(state, curve, true), trace);
         return stats;
     } catch (...) {
-        surface.NoteCurve(CurveDescription(state, curve, false));
+        surface.NoteCurve(CurveDescription(state, curve, false), trace);
         throw;
     }
 }
