@@ -18,6 +18,10 @@ struct CurveTrace {
     int axisRow = -1;                  // the x axis's row (values below it lie on greater rows); -1: none
     std::vector<TraceColumn> columns;  // one for each column of the plot
     std::vector<int> marks;            // the columns of the entered points, ascending, each once
+    // The curve's samples lie up to this many columns apart (a dotted curve
+    // at a large zoom): an unlit gap narrower than this between two lit
+    // columns is the dots' own, not the curve leaving the plot.
+    int stride = 1;
 
     // A trace of nothing yet, for a plot of width x height pixels.
     static CurveTrace Blank(int width, int height, int axisRow);
