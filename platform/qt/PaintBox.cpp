@@ -14,6 +14,7 @@
 #include "ControlEvents.h"
 #include "Form.h"
 #include "KeyboardCrosshair.h"
+#include "PlotListening.h"
 #include "PixelMarks.h"
 #include "PlotDescription.h"
 #include "QtAccess.h"
@@ -164,7 +165,7 @@ protected:
         const Qt::KeyboardModifiers held = event->modifiers() & ~Qt::KeypadModifier;
         const bool shift = held == Qt::ShiftModifier;
         const auto outcome = held == Qt::NoModifier || shift
-                                 ? crosshair_.Press(KeyOf(event->key()), shift, event->isAutoRepeat())
+                                 ? PressPlotKey(*owner_, crosshair_, KeyOf(event->key()), shift, event->isAutoRepeat())
                                  : KeyboardCrosshair::Outcome::Ignored;
         if (outcome == KeyboardCrosshair::Outcome::Ignored) {
             QWidget::keyPressEvent(event);
@@ -229,6 +230,9 @@ private:
         case Qt::Key_Space:
         case Qt::Key_Return:
         case Qt::Key_Enter: return CrosshairKey::Enter;
+        case Qt::Key_A: return CrosshairKey::Listen;
+        case Qt::Key_Plus: return CrosshairKey::Faster;
+        case Qt::Key_Minus: return CrosshairKey::Slower;
         default: return CrosshairKey::Other;
         }
     }

@@ -9,6 +9,7 @@
 #include "ControlEvents.h"
 #include "Form.h"
 #include "KeyboardCrosshair.h"
+#include "PlotListening.h"
 #include "PixelMarks.h"
 #include "PlotDescription.h"
 #include "Win32Access.h"
@@ -145,6 +146,11 @@ CrosshairKey KeyOf(WPARAM key)
     case VK_DOWN: return CrosshairKey::Down;
     case VK_SPACE:
     case VK_RETURN: return CrosshairKey::Enter;
+    case 'A': return CrosshairKey::Listen;
+    case VK_ADD:
+    case VK_OEM_PLUS: return CrosshairKey::Faster;
+    case VK_SUBTRACT:
+    case VK_OEM_MINUS: return CrosshairKey::Slower;
     default: return CrosshairKey::Other;
     }
 }
@@ -193,7 +199,7 @@ bool PressKey(TPaintBox& box, HWND hwnd, WPARAM key, LPARAM flags)
     const bool repeated = (flags & (1 << 30)) != 0;
     KeyboardCrosshair& crosshair = ImplOf(box).crosshair;
     crosshair.Fit(box.Width(), box.Height());
-    const auto outcome = crosshair.Press(KeyOf(key), shift, repeated);
+    const auto outcome = PressPlotKey(box, crosshair, KeyOf(key), shift, repeated);
     if (outcome == KeyboardCrosshair::Outcome::Ignored)
         return false;
     if (outcome == KeyboardCrosshair::Outcome::Enter)
