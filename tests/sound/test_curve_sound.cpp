@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,12 @@ struct CurveCase {
     bool leavesPlot;            // some columns are silent
     bool allBelow;              // every lit column below the axis
 };
+
+// Its name, for the test's name (which CTest lists once and runs again).
+void PrintTo(const CurveCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 std::vector<CurveCase> Cases()
 {
