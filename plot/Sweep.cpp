@@ -400,9 +400,11 @@ SweepStats Sweep(PlotSurface& surface, const PlotState& state, Curve curve, Curv
 CurveTrace PlotTrace(const PlotSurface& surface, const PlotState& state)
 {
     CurveTrace trace = CurveTrace::Blank(surface.Width(), surface.Height(), state.BoxHeight / 2);
-    // Samples AbscissaStep (0.01) apart, |Zoom| pixels a unit, and a column for their rounding.
-    trace.stride = static_cast<int>(std::clamp(std::ceil(std::abs(static_cast<double>(state.Zoom)) / 100) + 1,
-                                               1.0, static_cast<double>(std::max(surface.Width(), 1))));
+    // Samples AbscissaStep (0.01) apart, |Zoom| pixels a unit: beyond a
+    // pixel apart, a column more for their rounding.
+    const double apart = std::abs(static_cast<double>(state.Zoom)) / 100;
+    if (apart > 1)
+        trace.stride = static_cast<int>(std::min(std::ceil(apart) + 1, static_cast<double>(std::max(surface.Width(), 1))));
     for (int i = 0; i < state.PointCount && i < PointCapacity; ++i) {
         try {
             trace.Mark(static_cast<int>(std::clamp<std::int64_t>(RoundPixel(WorldToScreenX(state, state.PointX[i])),

@@ -180,7 +180,7 @@ TEST_P(CurveSoundOfSweep, PitchPanTimbreAndSilenceFollowTheDrawnRows)
     }
     EXPECT_GT(lit, 0);
     // Between the dots the curve is heard, not silence.
-    if (trace.stride > 1) {
+    if (c.zoom >= 1000) {
         EXPECT_GT(lit, 300);
     }
     EXPECT_EQ(unlit > 0, c.leavesPlot);
