@@ -13,6 +13,7 @@
 #include "CurveSound.h"
 #include "DesignState.h"
 #include "FloatEnv.h"
+#include "Mapping.h"
 #include "MemorySurface.h"
 #include "Plotting.h"
 
@@ -20,7 +21,7 @@ namespace {
 // A surface that keeps what it is told of each curve.
 class TracingSurface : public MemorySurface {
 public:
-    TracingSurface() : MemorySurface(369, 345) {}
+    TracingSurface() : MemorySurface(369, 345, clWhite) {}
     void NoteCurve(const std::string&, const CurveTrace& trace) override { traces.push_back(trace); }
     std::vector<CurveTrace> traces;
 };
@@ -59,6 +60,9 @@ CurveTrace TraceOf(const CurveCase& c)
 {
     PlotState state = DesignState(c.zoom);
     state.PresetMode = false;
+    state.Red = 200;
+    state.Green = 10;
+    state.Blue = 10;
     for (const Point& p : c.points) {
         state.PointX[static_cast<std::size_t>(state.PointCount)] = p.x;
         state.PointY[static_cast<std::size_t>(state.PointCount)] = p.y;
@@ -67,7 +71,24 @@ CurveTrace TraceOf(const CurveCase& c)
     TracingSurface surface;
     SweepCurve(surface, state, c.curve);
     EXPECT_EQ(surface.traces.size(), 1u);
-    return surface.traces.at(0);
+    const CurveTrace& trace = surface.traces.at(0);
+    // The trace is the pixels drawn: in each column the topmost and
+    // bottommost of the curve's colour (on a blank surface), or none.
+    const TColor colour = RGB(state.Red, state.Green, state.Blue);
+    EXPECT_EQ(trace.Width(), surface.Width());
+    EXPECT_EQ(trace.height, surface.Height());
+    for (int x = 0; x < surface.Width(); ++x) {
+        TraceColumn drawn;
+        for (int y = 0; y < surface.Height(); ++y)
+            if (surface.Pixel(x, y) == colour) {
+                drawn.top = drawn.top < 0 ? y : drawn.top;
+                drawn.bottom = y;
+            }
+        const TraceColumn& traced = trace.columns.at(static_cast<std::size_t>(x));
+        EXPECT_EQ(traced.top, drawn.top) << "column " << x;
+        EXPECT_EQ(traced.bottom, drawn.bottom) << "column " << x;
+    }
+    return trace;
 }
 
 // One channel of a column's frames.
