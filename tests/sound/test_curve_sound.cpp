@@ -91,6 +91,11 @@ CurveTrace TraceOf(const CurveCase& c)
     return trace;
 }
 
+std::size_t Frames(const std::vector<std::int16_t>& sound)
+{
+    return sound.size() / 2;
+}
+
 // One channel of a column's frames.
 std::vector<double> Channel(const std::vector<std::int16_t>& sound, std::size_t first, std::size_t frames, int channel)
 {
@@ -270,10 +275,14 @@ TEST(ColumnSound, ATonePerCurveLitThereInTurnAfterADoubleTickAtAPoint)
     EXPECT_NEAR(second / LowestPitch, 1, 0.02);
     // A column with an entered point begins with its ticks, then the tone.
     const std::vector<std::int16_t> marked = ColumnSound({&high, &low}, 50);
-    const std::vector<std::int16_t> unmarkedTone = ColumnSound({&high}, 50);
-    EXPECT_TRUE(unmarkedTone.empty());
-    ASSERT_GT(marked.size(), 2 * 4 * TickFrames);
-    EXPECT_GT(Peak(Channel(marked, 0, TickFrames, 0)), 1000);
+    EXPECT_TRUE(ColumnSound({&high}, 50).empty());
+    CurveTrace lowUnmarked = low;
+    lowUnmarked.marks.clear();
+    const std::vector<std::int16_t> unmarked = ColumnSound({&high, &lowUnmarked}, 50);
+    ASSERT_EQ(Frames(marked), Frames(unmarked) + 4 * TickFrames);
+    EXPECT_GT(Peak(Channel(marked, 0, TickFrames, 0)), 3000);
+    // The ticks' pitch: high, beyond any curve's.
+    EXPECT_GT(MeasuredPitch(Channel(marked, 0, TickFrames, 0)), 1.5 * HighestPitch);
     EXPECT_NEAR(MeasuredPitch(Channel(marked, 4 * TickFrames + 400, 2000, 0)) / PitchOfRow(300, 345), 1, 0.02);
 }
 
