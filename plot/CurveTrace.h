@@ -13,6 +13,19 @@ struct TraceColumn {
     bool Lit() const { return top >= 0; }
 };
 
+// A row (of the plot) lit in the column.
+inline void LightColumn(TraceColumn& column, std::int32_t row)
+{
+    if (column.top < 0) {
+        column.top = row;
+        column.bottom = row;
+    } else if (row < column.top) {
+        column.top = row;
+    } else if (row > column.bottom) {
+        column.bottom = row;
+    }
+}
+
 struct CurveTrace {
     int height = 0;                    // the plot's rows
     int axisRow = -1;                  // the x axis's row (values below it lie on greater rows); -1: none
@@ -34,15 +47,7 @@ struct CurveTrace {
     {
         if (column < 0 || column >= Width() || row < 0 || row >= height)
             return;
-        TraceColumn& c = columns[static_cast<std::size_t>(column)];
-        if (c.top < 0) {
-            c.top = row;
-            c.bottom = row;
-        } else if (row < c.top) {
-            c.top = row;
-        } else if (row > c.bottom) {
-            c.bottom = row;
-        }
+        LightColumn(columns[static_cast<std::size_t>(column)], row);
     }
 
     // A column of an entered point (outside the plot: ignored).

@@ -158,14 +158,16 @@ public:
                 error = failure.error;
                 break;
             }
+        // The trace first, in a loop of its own (beside the surface's calls
+        // it would cost the sweep a few per cent): the samples up to the one
+        // that ends the sweep.
+        LightTrace(trace, std::min(failedAt, samples.size()));
         for (std::size_t sample = 0; sample < samples.size(); ++sample) {
             if (sample == failedAt)
                 std::rethrow_exception(error);
             const Dot& dot = dots_[sample];
-            if (dot.drawn) {
+            if (dot.drawn)
                 surface.SetPixel(dot.column, dot.row, color);
-                trace.Light(dot.column, dot.row);
-            }
         }
     }
 
@@ -173,6 +175,19 @@ public:
     long long EvaluatedExactly() const { return exact_; }
 
 private:
+    void LightTrace(CurveTrace& trace, std::size_t samples) const
+    {
+        TraceColumn* const columns = trace.columns.data();
+        const auto width = static_cast<std::uint32_t>(trace.Width());
+        const auto height = static_cast<std::uint32_t>(trace.height);
+        for (std::size_t sample = 0; sample < samples; ++sample) {
+            const Dot& dot = dots_[sample];
+            if (dot.drawn && static_cast<std::uint32_t>(dot.column) < width &&
+                static_cast<std::uint32_t>(dot.row) < height)
+                LightColumn(columns[dot.column], dot.row);
+        }
+    }
+
     // The first pass: every sample evaluated fast, its pixel set where that
     // settles it, the others left open for the exact pass. Nothing here
     // raises.

@@ -14,9 +14,9 @@
 #include "ControlEvents.h"
 #include "Form.h"
 #include "KeyboardCrosshair.h"
-#include "PlotListening.h"
 #include "PixelMarks.h"
 #include "PlotDescription.h"
+#include "PlotListening.h"
 #include "QtAccess.h"
 
 namespace {
@@ -159,7 +159,8 @@ protected:
     }
 
     // Arrows move the crosshair (Shift: by ten), Space and Return enter a
-    // point there; with Ctrl or Alt they are the window's.
+    // point there, A, + and - are the plot's sound (PlotListening.h); with
+    // Ctrl or Alt they are the window's.
     void keyPressEvent(QKeyEvent* event) override
     {
         const Qt::KeyboardModifiers held = event->modifiers() & ~Qt::KeypadModifier;

@@ -9,9 +9,9 @@
 #include "ControlEvents.h"
 #include "Form.h"
 #include "KeyboardCrosshair.h"
-#include "PlotListening.h"
 #include "PixelMarks.h"
 #include "PlotDescription.h"
+#include "PlotListening.h"
 #include "Win32Access.h"
 
 namespace {
@@ -189,8 +189,9 @@ void TellDescriptionChanged(HWND hwnd)
 }
 
 // Arrows move the crosshair (Shift: by ten), Space and Return enter a point
-// there as a left button's release at that pixel; with Ctrl or Alt they are
-// the window's. Whether the key was taken.
+// there as a left button's release at that pixel, A, + and - are the plot's
+// sound (PlotListening.h); with Ctrl or Alt they are the window's. Whether
+// the key was taken.
 bool PressKey(TPaintBox& box, HWND hwnd, WPARAM key, LPARAM flags)
 {
     if (GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0)
