@@ -180,10 +180,16 @@ private:
         TraceColumn* const columns = trace.columns.data();
         const auto width = static_cast<std::uint32_t>(trace.Width());
         const auto height = static_cast<std::uint32_t>(trace.height);
+        // Neighbouring samples mostly fall on the same pixel: lit once.
+        std::int32_t lastColumn = -1;
+        std::int32_t lastRow = -1;
         for (std::size_t sample = 0; sample < samples; ++sample) {
             const Dot& dot = dots_[sample];
-            if (dot.drawn && static_cast<std::uint32_t>(dot.column) < width &&
-                static_cast<std::uint32_t>(dot.row) < height)
+            if (!dot.drawn || (dot.column == lastColumn && dot.row == lastRow))
+                continue;
+            lastColumn = dot.column;
+            lastRow = dot.row;
+            if (static_cast<std::uint32_t>(dot.column) < width && static_cast<std::uint32_t>(dot.row) < height)
                 LightColumn(columns[dot.column], dot.row);
         }
     }
