@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "CurveTrace.h"
 #include "MemorySurface.h"
 #include "PlotState.h"
 #include "PlotSurface.h"
@@ -35,12 +36,24 @@ public:
     void Resize(int width, int height);
 
     void NoteEmptyPlot() override;
-    void NoteCurve(const std::string& curve) override;
+    void NoteCurve(const std::string& curve, const CurveTrace& trace) override;
+    void NotePictureCurve(const std::string& curve, const CurveTrace& trace) override;
     // What the canvas shows, in words: empty until a plot is painted on it.
     std::string Description() const;
     // For a picture the plot layer does not describe itself: these words
-    // are its description from now on (empty: the plot's own again).
+    // are its description from now on (empty: the plot's own again), and
+    // the picture's curves are those noted from now on.
     void SetDescription(const std::string& words);
+
+    // A curve on the canvas now, in its words and pixels.
+    struct HeardCurve {
+        std::string words;
+        CurveTrace trace;
+    };
+    // The curves on the canvas now, oldest first: those its description
+    // names (the last DescribedCurves drawn since the plot was painted), or
+    // the curves of a picture described as a whole.
+    const std::vector<HeardCurve>& Curves() const { return curves_; }
 
     // The state the plot is drawn with (the window's own, which outlives
     // the canvas's use); null until the plot is first painted.
@@ -53,8 +66,8 @@ private:
     std::function<void()> described_;
     std::function<void(const std::string&)> curveDrawn_;
     bool plotPainted_ = false;
-    long long curveCount_ = 0;             // drawn since the plot was painted
-    std::vector<std::string> lastCurves_;  // the last of them in words
+    long long curveCount_ = 0;         // drawn since the plot was painted
+    std::vector<HeardCurve> curves_;   // the last of them, or the picture's
     const PlotState* state_ = nullptr;
     std::string ownDescription_;
 };

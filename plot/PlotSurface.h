@@ -5,6 +5,7 @@
 #include <string>
 
 struct PlotState;
+struct CurveTrace;
 
 using TColor = std::uint32_t;
 
@@ -30,10 +31,22 @@ public:
 
     // What the surface shows, in words, for those who cannot see it: the
     // empty plot has just been painted, or a curve drawn over what was
-    // there (PlotDescription.h). A surface that is never read aloud ignores
-    // them.
+    // there (PlotDescription.h), with the pixels it lit (CurveTrace.h), to
+    // be heard. A surface that is never read aloud ignores them.
     virtual void NoteEmptyPlot() {}
-    virtual void NoteCurve(const std::string& curve) { static_cast<void>(curve); }
+    virtual void NoteCurve(const std::string& curve, const CurveTrace& trace)
+    {
+        static_cast<void>(curve);
+        static_cast<void>(trace);
+    }
+    // A curve of a picture described as a whole (the lesson's plots: the
+    // words of the picture are its own), kept to be heard until the picture
+    // is described anew; never told on its own.
+    virtual void NotePictureCurve(const std::string& curve, const CurveTrace& trace)
+    {
+        static_cast<void>(curve);
+        static_cast<void>(trace);
+    }
 
     // The state the plot is drawn with, given before the empty plot is
     // painted and before every sweep. A surface that tells places of the

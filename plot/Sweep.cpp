@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "AbscissaSkip.h"
+#include "CurveTrace.h"
 #include "FastSine.h"
 #include "LagrangeEnclosure.h"
 #include "Magnitude.h"
@@ -121,9 +122,10 @@ public:
         }
     }
 
-    // Sets the pixels of the samples in order; an error that ends the sweep
-    // passes on after the pixels of the samples before it.
-    void Plot(PlotSurface& surface, const std::vector<double>& samples)
+    // Sets the pixels of the samples in order, each lit in the trace too; an
+    // error that ends the sweep passes on after the pixels of the samples
+    // before it.
+    void Plot(PlotSurface& surface, const std::vector<double>& samples, CurveTrace& trace)
     {
         samples_ = &samples;
         dots_.assign(samples.size(), Dot{});
@@ -156,6 +158,10 @@ public:
                 error = failure.error;
                 break;
             }
+        // The trace first, in a loop of its own (beside the surface's calls
+        // it would cost the sweep a few per cent): the samples up to the one
+        // that ends the sweep.
+        LightTrace(trace, std::min(failedAt, samples.size()));
         for (std::size_t sample = 0; sample < samples.size(); ++sample) {
             if (sample == failedAt)
                 std::rethrow_exception(error);
@@ -169,6 +175,25 @@ public:
     long long EvaluatedExactly() const { return exact_; }
 
 private:
+    void LightTrace(CurveTrace& trace, std::size_t samples) const
+    {
+        TraceColumn* const columns = trace.columns.data();
+        const auto width = static_cast<std::uint32_t>(trace.Width());
+        const auto height = static_cast<std::uint32_t>(trace.height);
+        // Neighbouring samples mostly fall on the same pixel: lit once.
+        std::int32_t lastColumn = -1;
+        std::int32_t lastRow = -1;
+        for (std::size_t sample = 0; sample < samples; ++sample) {
+            const Dot& dot = dots_[sample];
+            if (!dot.drawn || (dot.column == lastColumn && dot.row == lastRow))
+                continue;
+            lastColumn = dot.column;
+            lastRow = dot.row;
+            if (static_cast<std::uint32_t>(dot.column) < width && static_cast<std::uint32_t>(dot.row) < height)
+                LightColumn(columns[dot.column], dot.row);
+        }
+    }
+
     // The first pass: every sample evaluated fast, its pixel set where that
     // settles it, the others left open for the exact pass. Nothing here
     // raises.
@@ -367,7 +392,7 @@ private:
     long long exact_ = 0;
 };
 
-SweepStats Sweep(PlotSurface& surface, const PlotState& state, Curve curve)
+SweepStats Sweep(PlotSurface& surface, const PlotState& state, Curve curve, CurveTrace& trace)
 {
     SweepStats stats;
     const SurfaceRun run = SurfaceRunOf(state);
@@ -385,23 +410,44 @@ SweepStats Sweep(PlotSurface& surface, const PlotState& state, Curve curve)
         samples.clear();
         x = AppendAbscissae(x, AbscissaStep, end, kBatchSize, samples);
         stats.evaluated += static_cast<long long>(samples.size());
-        plotter.Plot(surface, samples);
+        plotter.Plot(surface, samples, trace);
     }
     stats.threads = plotter.ThreadsUsed();
     stats.exact = plotter.EvaluatedExactly();
     return stats;
+}
+// The trace of a curve about to be drawn: the surface's size, the x axis
+// where the empty plot draws it, and the entered points' columns.
+CurveTrace PlotTrace(const PlotSurface& surface, const PlotState& state)
+{
+    CurveTrace trace = CurveTrace::Blank(surface.Width(), surface.Height(), state.BoxHeight / 2);
+    // Samples AbscissaStep (0.01) apart, |Zoom| pixels a unit: beyond a
+    // pixel apart, a column more for their rounding.
+    const double apart = std::abs(static_cast<double>(state.Zoom)) / 100;
+    if (apart > 1)
+        trace.stride = static_cast<int>(std::min(std::ceil(apart) + 1, static_cast<double>(std::max(surface.Width(), 1))));
+    for (int i = 0; i < state.PointCount && i < PointCapacity; ++i) {
+        try {
+            trace.Mark(static_cast<int>(std::clamp<std::int64_t>(RoundPixel(WorldToScreenX(state, state.PointX[i])),
+                                                                 -1, surface.Width())));
+        } catch (const EMathError&) {
+            // No column at this zoom: no mark.
+        }
+    }
+    return trace;
 }
 }  // namespace
 
 SweepStats SweepCurveWithStats(PlotSurface& surface, const PlotState& state, Curve curve)
 {
     surface.NoteState(state);
+    CurveTrace trace = PlotTrace(surface, state);
     try {
-        const SweepStats stats = Sweep(surface, state, curve);
-        surface.NoteCurve(CurveDescription(state, curve, true));
+        const SweepStats stats = Sweep(surface, state, curve, trace);
+        surface.NoteCurve(CurveDescription(state, curve, true), trace);
         return stats;
     } catch (...) {
-        surface.NoteCurve(CurveDescription(state, curve, false));
+        surface.NoteCurve(CurveDescription(state, curve, false), trace);
         throw;
     }
 }

@@ -11,6 +11,7 @@
 // as shown, the clipboard, the plot's pixels with the focus marks over them.
 // What happens is what happens on Qt's platform, for everything the window
 // can observe.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -68,7 +69,8 @@ struct TControl::Impl {
 // The keys a test can press, whatever a keyboard calls them.
 enum class NullKey {
     Tab, Return, Enter, Space, Left, Right, Up, Down, Home, End, PageUp, PageDown, Delete, Backspace,
-    A, C, V,  // the letters the window's controls answer to (with Ctrl)
+    A, C, V,  // the letters the window's controls answer to (with Ctrl; A alone plays the plot)
+    Plus, Minus,  // the plot's speed of sound
     F1, Escape,  // the window's own (TForm::OnFormKey)
 };
 
@@ -201,6 +203,15 @@ const std::vector<std::string>& AnnouncementsMade();
 std::string& Clipboard();
 // Forgets the error boxes and announcements recorded and empties the clipboard.
 void ForgetRecords();
+
+// The sound output (SoundOutput.h): every buffer it was given to play, in
+// order; the one playing played to its end (its `finished` run; false when
+// none is playing); whether the machine has an audio device (at first it
+// has); everything forgotten and the device back.
+const std::vector<std::vector<std::int16_t>>& SoundsPlayed();
+bool FinishSound();
+void SetAudioDevice(bool present);
+void ForgetSounds();
 
 // ---- For this folder's sources.
 

@@ -6,6 +6,7 @@
 #include "KeyboardCrosshair.h"
 #include "NullAccess.h"
 #include "PlotDescription.h"
+#include "PlotListening.h"
 
 struct TPaintBox::Impl {
     KeyboardCrosshair crosshair;
@@ -42,6 +43,9 @@ CrosshairKey CrosshairKeyOf(NullKey key)
     case NullKey::Space:
     case NullKey::Return:
     case NullKey::Enter: return CrosshairKey::Enter;
+    case NullKey::A: return CrosshairKey::Listen;
+    case NullKey::Plus: return CrosshairKey::Faster;
+    case NullKey::Minus: return CrosshairKey::Slower;
     default: return CrosshairKey::Other;
     }
 }
@@ -91,7 +95,7 @@ bool PlotKey(TPaintBox& box, NullKey key, TShiftState shift, bool repeated)
         return false;
     KeyboardCrosshair& crosshair = ImplOf(box).crosshair;
     crosshair.Fit(box.Width(), box.Height());
-    const KeyboardCrosshair::Outcome outcome = crosshair.Press(CrosshairKeyOf(key), withShift, repeated);
+    const KeyboardCrosshair::Outcome outcome = PressPlotKey(box, crosshair, CrosshairKeyOf(key), withShift, repeated);
     if (outcome == KeyboardCrosshair::Outcome::Ignored)
         return false;
     if (outcome == KeyboardCrosshair::Outcome::Enter)

@@ -16,6 +16,7 @@
 #include "KeyboardCrosshair.h"
 #include "PixelMarks.h"
 #include "PlotDescription.h"
+#include "PlotListening.h"
 #include "QtAccess.h"
 
 namespace {
@@ -158,13 +159,14 @@ protected:
     }
 
     // Arrows move the crosshair (Shift: by ten), Space and Return enter a
-    // point there; with Ctrl or Alt they are the window's.
+    // point there, A, + and - are the plot's sound (PlotListening.h); with
+    // Ctrl or Alt they are the window's.
     void keyPressEvent(QKeyEvent* event) override
     {
         const Qt::KeyboardModifiers held = event->modifiers() & ~Qt::KeypadModifier;
         const bool shift = held == Qt::ShiftModifier;
         const auto outcome = held == Qt::NoModifier || shift
-                                 ? crosshair_.Press(KeyOf(event->key()), shift, event->isAutoRepeat())
+                                 ? PressPlotKey(*owner_, crosshair_, KeyOf(event->key()), shift, event->isAutoRepeat())
                                  : KeyboardCrosshair::Outcome::Ignored;
         if (outcome == KeyboardCrosshair::Outcome::Ignored) {
             QWidget::keyPressEvent(event);
@@ -229,6 +231,9 @@ private:
         case Qt::Key_Space:
         case Qt::Key_Return:
         case Qt::Key_Enter: return CrosshairKey::Enter;
+        case Qt::Key_A: return CrosshairKey::Listen;
+        case Qt::Key_Plus: return CrosshairKey::Faster;
+        case Qt::Key_Minus: return CrosshairKey::Slower;
         default: return CrosshairKey::Other;
         }
     }

@@ -57,7 +57,7 @@ void TCanvas::Resize(int width, int height)
     changed_();
     plotPainted_ = false;
     curveCount_ = 0;
-    lastCurves_.clear();
+    curves_.clear();
     if (described_)
         described_();
 }
@@ -66,26 +66,32 @@ void TCanvas::NoteEmptyPlot()
 {
     plotPainted_ = true;
     curveCount_ = 0;
-    lastCurves_.clear();
+    curves_.clear();
     if (described_)
         described_();
 }
 
-void TCanvas::NoteCurve(const std::string& curve)
+void TCanvas::NoteCurve(const std::string& curve, const CurveTrace& trace)
 {
     ++curveCount_;
-    if (lastCurves_.size() == DescribedCurves)
-        lastCurves_.erase(lastCurves_.begin());
-    lastCurves_.push_back(curve);
+    if (curves_.size() == DescribedCurves)
+        curves_.erase(curves_.begin());
+    curves_.push_back({curve, trace});
     if (described_)
         described_();
     if (curveDrawn_)
         curveDrawn_(curve);
 }
 
+void TCanvas::NotePictureCurve(const std::string& curve, const CurveTrace& trace)
+{
+    curves_.push_back({curve, trace});
+}
+
 void TCanvas::SetDescription(const std::string& words)
 {
     ownDescription_ = words;
+    curves_.clear();
     if (described_)
         described_();
 }
@@ -94,5 +100,10 @@ std::string TCanvas::Description() const
 {
     if (!ownDescription_.empty())
         return ownDescription_;
-    return plotPainted_ ? PlotDescription(curveCount_, lastCurves_) : std::string();
+    if (!plotPainted_)
+        return std::string();
+    std::vector<std::string> latest;
+    for (const HeardCurve& curve : curves_)
+        latest.push_back(curve.words);
+    return PlotDescription(curveCount_, latest);
 }

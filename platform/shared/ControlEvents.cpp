@@ -1,6 +1,7 @@
 #include "ControlEvents.h"
 
 #include "Application.h"
+#include "PlotListening.h"
 #include "ShowControl.h"
 
 void RunOnClick(TButton& button)
@@ -42,6 +43,9 @@ void RunOnSelect(TListBox& list, int line)
 
 bool RunOnFormKey(TForm& form, TFormKey key)
 {
+    // While the plot is heard, Escape stops it and is the window's no more.
+    if (key == TFormKey::Cancel && StopPlotSound())
+        return true;
     if (!form.OnFormKey)
         return false;
     bool handled = false;

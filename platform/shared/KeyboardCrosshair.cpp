@@ -40,6 +40,9 @@ KeyboardCrosshair::Outcome KeyboardCrosshair::Press(CrosshairKey key, bool shift
     case CrosshairKey::Enter:
         // One point a press: a held key is not a second release.
         return repeated || width_ == 0 || height_ == 0 ? Outcome::Handled : Outcome::Enter;
+    case CrosshairKey::Listen:
+    case CrosshairKey::Faster:
+    case CrosshairKey::Slower:
     case CrosshairKey::Other: return Outcome::Ignored;
     }
     x_ = std::clamp(x_ + dx, 0, std::max(width_ - 1, 0));

@@ -9,8 +9,9 @@
 
 #include "PlotState.h"
 
-// The keys the crosshair answers to, whatever the platform calls them.
-enum class CrosshairKey { Left, Right, Up, Down, Enter, Other };
+// The keys the plot answers to, whatever the platform calls them: the
+// crosshair's, and listening to the plot (PlotListening.h: A, + and -).
+enum class CrosshairKey { Left, Right, Up, Down, Enter, Listen, Faster, Slower, Other };
 
 class KeyboardCrosshair {
 public:

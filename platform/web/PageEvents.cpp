@@ -54,17 +54,18 @@ void WebPlotFocus(int element, int focused)
         PlotFocusChanged(*box, focused != 0);
 }
 
-// A key on the plot: 0 left, 1 right, 2 up, 3 down, 4 Space or Return, any
-// other number another key; shift and repeated 0 or 1. 1 when the key was
+// A key on the plot: 0 left, 1 right, 2 up, 3 down, 4 Space or Return, 5 A,
+// 6 +, 7 -, any other number another key; shift and repeated 0 or 1. 1 when the key was
 // the crosshair's, for the page to take it from the browser.
 int WebPlotKey(int element, int key, int shift, int repeated)
 {
     auto* box = dynamic_cast<TPaintBox*>(ControlOfElement(element));
     if (box == nullptr)
         return 0;
-    constexpr CrosshairKey keys[] = {CrosshairKey::Left, CrosshairKey::Right, CrosshairKey::Up, CrosshairKey::Down,
-                                     CrosshairKey::Enter};
-    const CrosshairKey pressed = key >= 0 && key < 5 ? keys[key] : CrosshairKey::Other;
+    constexpr CrosshairKey keys[] = {CrosshairKey::Left,  CrosshairKey::Right,  CrosshairKey::Up,
+                                     CrosshairKey::Down,  CrosshairKey::Enter,  CrosshairKey::Listen,
+                                     CrosshairKey::Faster, CrosshairKey::Slower};
+    const CrosshairKey pressed = key >= 0 && key < 8 ? keys[key] : CrosshairKey::Other;
     const bool taken = PlotKey(*box, pressed, shift != 0, repeated != 0);
     ShowChangedPictures();
     return taken ? 1 : 0;

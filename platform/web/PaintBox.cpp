@@ -8,6 +8,7 @@
 #include "Dom.h"
 #include "Form.h"
 #include "KeyboardCrosshair.h"
+#include "PlotListening.h"
 #include "PageAccess.h"
 #include "PlotDescription.h"
 
@@ -137,7 +138,7 @@ bool PlotKey(TPaintBox& box, CrosshairKey key, bool shift, bool repeated)
 {
     KeyboardCrosshair& crosshair = ImplOf(box).crosshair;
     crosshair.Fit(box.Canvas()->Width(), box.Canvas()->Height());
-    const KeyboardCrosshair::Outcome outcome = crosshair.Press(key, shift, repeated);
+    const KeyboardCrosshair::Outcome outcome = PressPlotKey(box, crosshair, key, shift, repeated);
     if (outcome == KeyboardCrosshair::Outcome::Ignored)
         return false;
     if (outcome == KeyboardCrosshair::Outcome::Enter)

@@ -143,8 +143,10 @@ const Controls = (() => {
   // the keyboard only (last in the tab order, see setTabChain; a click leaves
   // the focus where it was); its arrows (Shift: by ten), Space and Return go
   // to the program, which moves the crosshair or enters a point where it is,
-  // as a release there would, and has it drawn (showCrosshair).
-  const plotKeys = { ArrowLeft: 0, ArrowRight: 1, ArrowUp: 2, ArrowDown: 3, ' ': 4, Enter: 4 };
+  // as a release there would, and has it drawn (showCrosshair); A plays the
+  // plot, + and - change its speed.
+  const plotKeys = { ArrowLeft: 0, ArrowRight: 1, ArrowUp: 2, ArrowDown: 3, ' ': 4, Enter: 4,
+                     a: 5, A: 5, '+': 6, '-': 7 };
 
   function enableKeyboardCrosshair(canvas, id) {
     canvas.tabIndex = 0;

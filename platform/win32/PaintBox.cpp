@@ -11,6 +11,7 @@
 #include "KeyboardCrosshair.h"
 #include "PixelMarks.h"
 #include "PlotDescription.h"
+#include "PlotListening.h"
 #include "Win32Access.h"
 
 namespace {
@@ -145,6 +146,11 @@ CrosshairKey KeyOf(WPARAM key)
     case VK_DOWN: return CrosshairKey::Down;
     case VK_SPACE:
     case VK_RETURN: return CrosshairKey::Enter;
+    case 'A': return CrosshairKey::Listen;
+    case VK_ADD:
+    case VK_OEM_PLUS: return CrosshairKey::Faster;
+    case VK_SUBTRACT:
+    case VK_OEM_MINUS: return CrosshairKey::Slower;
     default: return CrosshairKey::Other;
     }
 }
@@ -183,8 +189,9 @@ void TellDescriptionChanged(HWND hwnd)
 }
 
 // Arrows move the crosshair (Shift: by ten), Space and Return enter a point
-// there as a left button's release at that pixel; with Ctrl or Alt they are
-// the window's. Whether the key was taken.
+// there as a left button's release at that pixel, A, + and - are the plot's
+// sound (PlotListening.h); with Ctrl or Alt they are the window's. Whether
+// the key was taken.
 bool PressKey(TPaintBox& box, HWND hwnd, WPARAM key, LPARAM flags)
 {
     if (GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0)
@@ -193,7 +200,7 @@ bool PressKey(TPaintBox& box, HWND hwnd, WPARAM key, LPARAM flags)
     const bool repeated = (flags & (1 << 30)) != 0;
     KeyboardCrosshair& crosshair = ImplOf(box).crosshair;
     crosshair.Fit(box.Width(), box.Height());
-    const auto outcome = crosshair.Press(KeyOf(key), shift, repeated);
+    const auto outcome = PressPlotKey(box, crosshair, KeyOf(key), shift, repeated);
     if (outcome == KeyboardCrosshair::Outcome::Ignored)
         return false;
     if (outcome == KeyboardCrosshair::Outcome::Enter)

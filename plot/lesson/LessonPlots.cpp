@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "Convert.h"
+#include "CurveTrace.h"
 #include "LessonCurvesState.h"
 #include "LessonPolynomial.h"
 #include "PlotRows.h"
@@ -156,14 +157,21 @@ void DrawErrorPlot(PlotSurface& surface, const LessonCurves& curves)
     const std::size_t columns = state.columns.size();
     if (curves.PointCount() == 0 || columns == 0 || width <= 0 || height <= 0)
         return;
-    std::vector<std::pair<LessonCurve, TColor>> shown;
+    struct Shown {
+        LessonCurve curve;
+        TColor color;
+        const char* words;  // as heard
+    };
+    std::vector<Shown> shown;
     if (curves.Preset())
-        shown = {{LessonCurve::Bound, LessonBoundColor},
-                 {LessonCurve::Floor, LessonFloorColor},
-                 {LessonCurve::Error, LessonErrorColor}};
+        shown = {{LessonCurve::Bound, LessonBoundColor, "limite in blu"},
+                 {LessonCurve::Floor, LessonFloorColor, "soglia dell'arrotondamento in verde"},
+                 {LessonCurve::Error, LessonErrorColor, "errore in rosso"}};
     else
-        shown = {{LessonCurve::Lebesgue, LessonLebesgueColor}};
-    for (const auto& [curve, color] : shown) {
+        shown = {{LessonCurve::Lebesgue, LessonLebesgueColor, "funzione di Lebesgue"}};
+    for (const auto& [curve, color, words] : shown) {
+        // Every value is positive: no axis to hear it cross.
+        CurveTrace trace = CurveTrace::Blank(width, height, -1);
         std::size_t last = columns;
         int row = RowNone;
         for (int x = 0; x < width; ++x) {
@@ -171,9 +179,12 @@ void DrawErrorPlot(PlotSurface& surface, const LessonCurves& curves)
             if (k != last)
                 row = ErrorPlotRow(state, curve, k, range, height);
             last = k;
-            if (row != RowNone)
+            if (row != RowNone) {
                 surface.SetPixel(x, row, color);
+                trace.Light(x, row);
+            }
         }
+        surface.NotePictureCurve(words, trace);
     }
 }
 
@@ -190,11 +201,15 @@ void DrawBasisPlot(PlotSurface& surface, const LessonTable& table, const std::ve
     if (columns.empty() || width <= 0 || height <= 0)
         return;
     std::unique_ptr<Interpolant<Float256>> second;
+    CurveTrace trace = CurveTrace::Blank(width, height, height / 2);
     std::size_t last = columns.size();
     int row = RowNone;
     for (int x = 0; x < width; ++x) {
         const std::size_t k = MainColumn(x, width, columns.size());
         if (k != last) {
+            // The first column showing a node's own abscissa marks it.
+            if (std::find(table.X.begin(), table.X.end(), columns[k]) != table.X.end())
+                trace.Mark(x);
             std::optional<int> settled;
             if (const std::optional<Interval<double>> l = BasisInDouble(table, i, columns[k]))
                 settled = BasisRow(*l, height);
@@ -213,9 +228,12 @@ void DrawBasisPlot(PlotSurface& surface, const LessonTable& table, const std::ve
             row = settled.value_or(RowNone);
         }
         last = k;
-        if (row != RowNone)
+        if (row != RowNone) {
             surface.SetPixel(x, row, LessonBasisColor);
+            trace.Light(x, row);
+        }
     }
+    surface.NotePictureCurve("polinomio di base del punto " + std::to_string(i + 1), trace);
 }
 
 LessonNumber BasisValueAt(const LessonTable& table, int i, double x)

@@ -1,11 +1,16 @@
 #include "WindowFixture.h"
 
+#include "PlotListening.h"
+
 #include "Application.h"
 #include "FormLoader.h"
 
 void WindowFixture::SetUp()
 {
     ForgetRecords();
+    // A fresh run of the program: nothing playing, the device there.
+    ForgetSounds();
+    ResetPlotListening();
     WindowTestBase::SetUp();
 }
 

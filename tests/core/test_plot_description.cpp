@@ -15,7 +15,7 @@ class ListeningSurface : public MemorySurface {
 public:
     ListeningSurface() : MemorySurface(369, 345) {}
     void NoteEmptyPlot() override { told.push_back("empty"); }
-    void NoteCurve(const std::string& curve) override { told.push_back(curve); }
+    void NoteCurve(const std::string& curve, const CurveTrace&) override { told.push_back(curve); }
     void NoteState(const PlotState& state) override { states.push_back(&state); }
     std::vector<std::string> told;
     std::vector<const PlotState*> states;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "DesignState.h"
+#include "CurveTrace.h"
 #include "Mapping.h"
 #include "MemorySurface.h"
 #include "PlainSweep.h"
@@ -240,6 +241,14 @@ TEST(SweepEquivalence, SpreadPointsAtTheLandmarkZooms)
     }
 }
 
+// Keeps the trace of each curve it is told of.
+class TracingSurface : public MemorySurface {
+public:
+    TracingSurface() : MemorySurface(W, H, kBackground) {}
+    void NoteCurve(const std::string&, const CurveTrace& trace) override { traces.push_back(trace); }
+    std::vector<CurveTrace> traces;
+};
+
 // A table that the preset function fails on (an entry left over, not a
 // number) fails the first sample on the surface, before any pixel; a table
 // with a repeated abscissa (never entered by hand) divides by zero.
@@ -275,6 +284,22 @@ TEST(SweepEquivalence, ErrorsEndTheSweepAsTheyDidSampleBySample)
         if (c.presetMode && !std::isfinite(c.staleX) && c.curve == Curve::Lagrange) {
             EXPECT_THROW(SweepCurve(surface, s.state, s.curve), ETrigError) << c.what;
             EXPECT_EQ(std::count(surface.Pixels().begin(), surface.Pixels().end(), kBackground), W * H) << c.what;
+        }
+
+        // The curve's trace, told however the sweep ended, holds the columns
+        // it drew in and no other.
+        TracingSurface traced;
+        try {
+            SweepCurve(traced, s.state, s.curve);
+        } catch (const std::exception&) {
+        }
+        ASSERT_EQ(traced.traces.size(), 1u) << c.what;
+        for (int x = 0; x < W; ++x) {
+            bool drawn = false;
+            for (int y = 0; y < H; ++y)
+                drawn = drawn || traced.Pixel(x, y) != kBackground;
+            EXPECT_EQ(traced.traces[0].columns.at(static_cast<std::size_t>(x)).Lit(), drawn)
+                << c.what << ", column " << x;
         }
     }
 }
