@@ -4,6 +4,8 @@
 // the focused button is marked from the moment the window opens. What the
 // keys do beyond reaching their handlers is tested on the in-memory platform
 // (tests/behaviour).
+#include <algorithm>
+
 #include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
@@ -100,6 +102,36 @@ TEST_F(WindowTest, QtKeysMoveTheCrosshairOverThePictureAndEnterAPointThere)
 
 // Return and the keypad's Enter, held, press the focused button once, as
 // does Space; with Ctrl, Return presses nothing.
+// A, + and - on the plot reach its sound through Qt's keys: A announces the
+// curve it plays (what it plays is the in-memory platform's tests'), + and -
+// the speed, on the main keys and the keypad's alike. Without them, the keys
+// would do nothing there and say nothing.
+TEST_F(WindowTest, QtKeysOfThePlotsSoundReachIt)
+{
+    OpenWindow();
+    Click(form->Button1);
+    FocusPlot();
+    QWidget* box = WidgetOf(*form->PaintBox1);
+    const auto saidSince = [this](std::size_t from, const std::string& start) {
+        return std::any_of(announcements.begin() + static_cast<std::ptrdiff_t>(from), announcements.end(),
+                           [&](const std::string& text) { return text.rfind(start, 0) == 0; });
+    };
+    std::size_t told = announcements.size();
+    QTest::keyClick(box, Qt::Key_A);
+    EXPECT_TRUE(saidSince(told, "Curva 1 di 1: ")) << (announcements.empty() ? "" : announcements.back());
+    QTest::keyClick(box, Qt::Key_Escape);
+    for (const Qt::KeyboardModifiers keypad : {Qt::NoModifier, Qt::KeypadModifier}) {
+        told = announcements.size();
+        QTest::keyClick(box, Qt::Key_Plus, keypad);
+        EXPECT_TRUE(saidSince(told, "Più veloce.")) << keypad;
+        told = announcements.size();
+        QTest::keyClick(box, Qt::Key_Minus, keypad);
+        EXPECT_TRUE(saidSince(told, "Più lento.")) << keypad;
+    }
+    EXPECT_EQ(QApplication::focusWidget(), box);
+    EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(WindowTest, AHeldReturnPressesTheButtonOnce)
 {
     struct Case {
