@@ -15,8 +15,7 @@
 #include <memory>
 
 #include "Application.h"
-#include "Convert.h"
-#include "FloatEnv.h"
+#include "BenchmarksInApplication.h"
 #include "FormLoader.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -76,13 +75,5 @@ BENCHMARK(AfterAPoint)->UseManualTime()->Unit(benchmark::kMillisecond)->Iteratio
 int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    SetFloatEnvironment();
-    DecimalSeparator = '.';
-    Application->Initialize(argc, argv);
-    Application->SetErrorReport([](const std::string&) {});
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    Application->Shutdown();
-    return 0;
+    return RunBenchmarksInApplication(argc, argv);
 }

@@ -14,8 +14,7 @@
 #include <string>
 
 #include "Application.h"
-#include "Convert.h"
-#include "FloatEnv.h"
+#include "BenchmarksInApplication.h"
 #include "FormLoader.h"
 #include "LessonCurves.h"
 #include "LessonPolynomial.h"
@@ -218,13 +217,5 @@ BENCHMARK_CAPTURE(Sections, plots, Section::Plots)->Arg(51)->Unit(benchmark::kMi
 
 int main(int argc, char** argv)
 {
-    SetFloatEnvironment();
-    DecimalSeparator = '.';
-    Application->Initialize(argc, argv);
-    Application->SetErrorReport([](const std::string&) {});
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    Application->Shutdown();
-    return 0;
+    return RunBenchmarksInApplication(argc, argv);
 }

@@ -102,12 +102,6 @@ struct TSoundOutput::Impl {
 TSoundOutput::TSoundOutput() : impl_(std::make_unique<Impl>()) {}
 TSoundOutput::~TSoundOutput() = default;
 
-TSoundOutput& TSoundOutput::Instance()
-{
-    static TSoundOutput output;
-    return output;
-}
-
 bool TSoundOutput::Play(std::vector<std::int16_t> samples, std::function<void()> finished)
 {
     Stop();
