@@ -99,7 +99,24 @@ struct TSoundOutput::Impl {
     }
 };
 
-TSoundOutput::TSoundOutput() : impl_(std::make_unique<Impl>()) {}
+namespace {
+// While the application ends, before Qt's audio engine does: what plays is
+// stopped, and a sink let go inside its own signal (deleted later, by an
+// event loop that will not run again) is deleted now. A sink left to the
+// end of the process had the sound server's client abort there
+// ("Assertion '!m->rebuild_pollfds' failed"), once in a few runs.
+void EndSoundWithApplication()
+{
+    ImplOf(TSoundOutput::Instance()).Release(false);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+}  // namespace
+
+TSoundOutput::TSoundOutput() : impl_(std::make_unique<Impl>())
+{
+    if (QCoreApplication::instance() != nullptr)
+        qAddPostRoutine(EndSoundWithApplication);
+}
 TSoundOutput::~TSoundOutput() = default;
 
 bool TSoundOutput::Play(std::vector<std::int16_t> samples, std::function<void()> finished)
